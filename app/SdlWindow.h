@@ -1,0 +1,42 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+#include "app/PointerTranslator.h"
+
+namespace Engine {
+class Runner;
+}
+
+// The desktop window: SDL video, one window with its renderer, and the event
+// pump that feeds the runner pointers, focus changes and the screen size.
+class SdlWindow {
+public:
+    enum class OpenResult { Opened, NoDisplay, Failed };
+
+    SdlWindow() = default;
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    OpenResult Open(const std::string& title, int width, int height);
+    // SDL's reason for the last failed Open.
+    const std::string& GetError() const { return error; }
+
+    // Handles every waiting event; false once the user asked to quit.
+    bool PumpEvents(Engine::Runner& runner);
+    void Present();
+
+private:
+    static bool HasDisplayVariable();
+    void HandleWindowEvent(const SDL_WindowEvent& event, Engine::Runner& runner);
+    void UpdateSizes();
+
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    bool videoStarted = false;
+    PointerTranslator pointers;
+    std::string error;
+};

@@ -1,0 +1,99 @@
+#include <SDL.h>
+
+#include <algorithm>
+#include <iostream>
+#include <memory>
+#include <random>
+
+#include "app/CommandLine.h"
+#include "app/FrameClock.h"
+#include "app/SdlWindow.h"
+#include "engine/core/Log.h"
+#include "engine/platform/DataFolders.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/Settings.h"
+#include "engine/runner/Runner.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/Client.h"
+#include "game/core/SingletonRegistry.h"
+
+namespace {
+
+constexpr const char* APP_NAME = "playbuilding";
+constexpr int WINDOW_WIDTH = 1280;
+constexpr int WINDOW_HEIGHT = 720;
+constexpr int EXIT_NO_DISPLAY = 2;
+
+std::string DefaultDataFolder() {
+    char* base = SDL_GetBasePath();
+    std::string folder = base ? std::string(base) + "data" : "data";
+    SDL_free(base);
+    return folder;
+}
+
+void ApplyFoldersAndSettings(const CommandLine& commandLine) {
+    std::string dataFolder = commandLine.GetDataFolder().empty() ? DefaultDataFolder() : commandLine.GetDataFolder();
+    if (!Engine::FileSystem::Exists(dataFolder)) Engine::Log::Warning("data folder not found: " + dataFolder);
+    Engine::DataFolders::SetReadOnlyPath(dataFolder);
+    std::string writable = Engine::DataFolders::DefaultWritablePath(APP_NAME);
+    Engine::DataFolders::SetWritablePath(writable);
+    std::string settingsFile = writable + "settings.json";
+    if (Engine::FileSystem::Exists(settingsFile)) Engine::Settings::LoadFile(settingsFile);
+    for (const auto& [key, value] : commandLine.GetSettings()) Engine::Settings::Set(key, value);
+}
+
+// The "seed" setting replays a run; otherwise every start plays differently.
+uint64_t ChooseSeed() {
+    int seed = Engine::Settings::GetInt("seed", -1);
+    return seed >= 0 ? static_cast<uint64_t>(seed) : std::random_device{}();
+}
+
+void RunUntilQuit(SdlWindow& window, Engine::Runner& runner) {
+    FrameClock clock;
+    while (window.PumpEvents(runner)) {
+        float elapsed = clock.Tick();
+        runner.Frame(std::min(elapsed, FrameClock::MAX_FRAME_DELTA), elapsed);
+        window.Present();
+        clock.WaitForNextFrame(Engine::Application::GetTargetFrameRate());
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CommandLine commandLine = CommandLine::Parse(argc, argv);
+    if (!commandLine.GetError().empty()) {
+        std::cerr << commandLine.GetError() << "\n" << CommandLine::Usage();
+        return EXIT_FAILURE;
+    }
+    if (commandLine.WantsHelp()) {
+        std::cout << CommandLine::Usage();
+        return 0;
+    }
+    ApplyFoldersAndSettings(commandLine);
+
+    SdlWindow window;
+    switch (window.Open("Play Building", WINDOW_WIDTH, WINDOW_HEIGHT)) {
+        case SdlWindow::OpenResult::Opened: break;
+        case SdlWindow::OpenResult::NoDisplay:
+            std::cerr << "No display was found, so the game cannot open its window"
+                      << (window.GetError().empty() ? "" : " (" + window.GetError() + ")") << ".\n"
+                      << "A headless way to play, ./play --tour DIR, is coming with the views: "
+                         "it will play a scripted visit and save screenshots to DIR.\n";
+            return EXIT_NO_DISPLAY;
+        case SdlWindow::OpenResult::Failed:
+            std::cerr << "The game window could not be opened: " << window.GetError() << "\n";
+            return EXIT_FAILURE;
+    }
+
+    auto runner = std::make_unique<Engine::Runner>(
+        Engine::RunnerOptions{Engine::Screen::GetWidth(), Engine::Screen::GetHeight(), ChooseSeed()});
+    Engine::GameObject::Create("Client")->AddComponent<Client>();
+    RunUntilQuit(window, *runner);
+
+    runner->SetFocus(false);
+    Game::Core::SingletonRegistry::DestroyAll();
+    runner.reset();
+    return 0;
+}

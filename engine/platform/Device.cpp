@@ -1,0 +1,23 @@
+#include "engine/platform/Device.h"
+
+#include "engine/core/Log.h"
+
+namespace Engine {
+
+void Screen::SetSize(int newWidth, int newHeight) {
+    width = newWidth;
+    height = newHeight;
+}
+
+void Application::Reset() {
+    targetFrameRate = -1;
+    memoryCollections = 0;
+    focused = true;
+}
+
+void Video::PlayFullScreen(const std::string& fileName) {
+    lastRequested = fileName;
+    Log::Info("video is not available; skipping " + fileName);
+}
+
+}  // namespace Engine

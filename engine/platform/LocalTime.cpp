@@ -1,0 +1,15 @@
+#include "engine/platform/LocalTime.h"
+
+#include <ctime>
+
+namespace Engine {
+
+LocalDateTime LocalTime::Now() {
+    if (overridden) return *overridden;
+    std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    localtime_r(&now, &parts);
+    return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec};
+}
+
+}  // namespace Engine

@@ -1,0 +1,70 @@
+#include "engine/platform/Preferences.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/DataFolders.h"
+#include "engine/platform/FileSystem.h"
+
+namespace Engine {
+
+std::string Preferences::FilePath() { return DataFolders::GetWritablePath() + FILE_NAME; }
+
+nlohmann::json& Preferences::Values() {
+    if (loaded) return values;
+    loaded = true;
+    values = nlohmann::json::object();
+    auto text = FileSystem::ReadText(FilePath());
+    if (!text) return values;
+    nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
+    if (parsed.is_object()) {
+        values = std::move(parsed);
+    } else {
+        Log::Warning("preferences file is unreadable and starts empty: " + FilePath());
+    }
+    return values;
+}
+
+std::string Preferences::GetString(const std::string& key) {
+    auto found = Values().find(key);
+    return found != values.end() && found->is_string() ? found->get<std::string>() : "";
+}
+
+int Preferences::GetInt(const std::string& key) {
+    auto found = Values().find(key);
+    return found != values.end() && found->is_number_integer() ? found->get<int>() : 0;
+}
+
+float Preferences::GetFloat(const std::string& key) {
+    auto found = Values().find(key);
+    return found != values.end() && found->is_number_float() ? found->get<float>() : 0.0f;
+}
+
+void Preferences::SetString(const std::string& key, const std::string& value) { Store(key, value); }
+void Preferences::SetInt(const std::string& key, int value) { Store(key, value); }
+void Preferences::SetFloat(const std::string& key, float value) { Store(key, static_cast<double>(value)); }
+
+bool Preferences::HasKey(const std::string& key) { return Values().contains(key); }
+
+void Preferences::DeleteKey(const std::string& key) {
+    if (Values().erase(key) > 0) Save();
+}
+
+void Preferences::DeleteAll() {
+    Values() = nlohmann::json::object();
+    Save();
+}
+
+void Preferences::Reload() {
+    loaded = false;
+    values = nlohmann::json();
+}
+
+void Preferences::Store(const std::string& key, nlohmann::json value) {
+    Values()[key] = std::move(value);
+    Save();
+}
+
+void Preferences::Save() {
+    if (!FileSystem::WriteAtomic(FilePath(), values.dump(2))) Log::Error("preferences were not saved");
+}
+
+}  // namespace Engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
+
+namespace Engine {
+
+// A node of the scene graph: name, active flag, layer, components and one
+// transform. Owned by the world; created with Create and removed with Destroy.
+class GameObject : public Object {
+public:
+    static GameObject* Create(const std::string& name, Transform* parent = nullptr);
+
+    Transform* GetTransform() const { return transform; }
+
+    bool IsActiveSelf() const { return activeSelf; }
+    bool IsActiveInHierarchy() const;
+    void SetActive(bool value) { activeSelf = value; }
+
+    int GetLayer() const { return layer; }
+    void SetLayer(int value) { layer = value; }
+
+    template <typename T, typename... Args>
+    T* AddComponent(Args&&... args) {
+        return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+    }
+    // By registered type name; null when the name is unknown.
+    Component* AddComponent(const std::string& typeName);
+
+    template <typename T>
+    T* GetComponent() const {
+        for (const auto& component : components) {
+            if (auto* match = dynamic_cast<T*>(component.get()); match && !component->IsMarkedForDestroy()) return match;
+        }
+        return nullptr;
+    }
+
+    template <typename T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> found;
+        for (const auto& component : components) {
+            if (auto* match = dynamic_cast<T*>(component.get()); match && !component->IsMarkedForDestroy()) found.push_back(match);
+        }
+        return found;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+
+    explicit GameObject(std::string name);
+    ~GameObject() override;
+
+private:
+    friend class World;
+    Component* Attach(std::unique_ptr<Component> component);
+    void RemoveComponent(Component* component);
+
+    std::vector<std::unique_ptr<Component>> components;
+    Transform* transform = nullptr;
+    bool activeSelf = true;
+    int layer = 0;
+};
+
+}  // namespace Engine

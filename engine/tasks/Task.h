@@ -1,0 +1,88 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+namespace Engine {
+
+enum class WaitKind { None, NextFrame, EndOfFrame, Seconds, Until };
+
+// What a suspended task waits for; written by the awaiter it suspended on.
+struct WaitState {
+    WaitKind kind = WaitKind::None;
+    uint64_t sinceFrame = 0;
+    float untilTime = 0;
+    std::function<bool()> condition;
+};
+
+// A stepwise task: a coroutine that runs synchronously up to its first wait
+// and is then resumed by the frame runner on its host component.
+class Task {
+public:
+    struct promise_type {
+        WaitState wait;
+
+        Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_never initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception();
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Task() = default;
+    explicit Task(Handle handle) : handle(handle) {}
+    Task(Task&& other) noexcept : handle(std::exchange(other.handle, {})) {}
+    Task& operator=(Task&& other) noexcept;
+    Task(const Task&) = delete;
+    Task& operator=(const Task&) = delete;
+    ~Task();
+
+    bool IsDone() const { return !handle || handle.done(); }
+    Handle Release() { return std::exchange(handle, {}); }
+
+private:
+    Handle handle;
+};
+
+// Awaitables. Each resumes on a later frame, never the frame it was awaited in.
+struct NextFrame {
+    bool await_ready() const { return false; }
+    void await_suspend(Task::Handle task) const;
+    void await_resume() const {}
+};
+
+struct EndOfFrame {
+    bool await_ready() const { return false; }
+    void await_suspend(Task::Handle task) const;
+    void await_resume() const {}
+};
+
+struct Seconds {
+    float seconds;
+    bool await_ready() const { return false; }
+    void await_suspend(Task::Handle task) const;
+    void await_resume() const {}
+};
+
+struct Until {
+    std::function<bool()> condition;
+    bool await_ready() const { return condition(); }
+    void await_suspend(Task::Handle task) const;
+    void await_resume() const {}
+};
+
+// Base of every asynchronous operation a task can co_await.
+class AsyncOperation {
+public:
+    virtual ~AsyncOperation() = default;
+    virtual bool IsDone() const = 0;
+};
+
+inline Until operator co_await(const AsyncOperation& operation) {
+    return Until{[&operation] { return operation.IsDone(); }};
+}
+
+}  // namespace Engine

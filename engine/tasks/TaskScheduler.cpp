@@ -1,0 +1,66 @@
+#include "engine/tasks/TaskScheduler.h"
+
+#include "engine/core/Time.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+TaskScheduler::~TaskScheduler() {
+    for (Entry& entry : entries) entry.handle.destroy();
+}
+
+void TaskScheduler::Start(Component* host, Task task) {
+    if (task.IsDone()) return;
+    entries.push_back({Ref<Component>(host), task.Release()});
+}
+
+bool TaskScheduler::HostAlive(const Entry& entry) { return entry.host && !entry.host->IsMarkedForDestroy(); }
+
+template <typename IsDue>
+void TaskScheduler::ResumeDue(IsDue isDue) {
+    // Tasks that start or wait again during this step are behind the snapshot.
+    size_t count = entries.size();
+    for (size_t i = 0; i < count && !entries.empty(); ++i) {
+        Entry entry = entries.front();
+        entries.pop_front();
+        if (!HostAlive(entry)) {
+            entry.handle.destroy();
+            continue;
+        }
+        if (isDue(entry.handle.promise().wait)) {
+            entry.handle.resume();
+            if (entry.handle.done()) {
+                entry.handle.destroy();
+                continue;
+            }
+        }
+        entries.push_back(entry);
+    }
+}
+
+void TaskScheduler::ResumeFrameWaits() {
+    uint64_t frame = Time::GetFrameCount();
+    ResumeDue([frame](const WaitState& wait) {
+        if (wait.sinceFrame >= frame) return false;
+        switch (wait.kind) {
+            case WaitKind::NextFrame: return true;
+            case WaitKind::Seconds: return Time::GetTime() >= wait.untilTime;
+            case WaitKind::Until: return wait.condition();
+            default: return false;
+        }
+    });
+}
+
+void TaskScheduler::ResumeEndOfFrameWaits() {
+    ResumeDue([](const WaitState& wait) { return wait.kind == WaitKind::EndOfFrame; });
+}
+
+void TaskScheduler::DropTasksOfDeadHosts() {
+    std::erase_if(entries, [](Entry& entry) {
+        if (HostAlive(entry)) return false;
+        entry.handle.destroy();
+        return true;
+    });
+}
+
+}  // namespace Engine

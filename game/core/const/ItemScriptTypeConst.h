@@ -1,0 +1,96 @@
+#pragma once
+
+namespace Game::Const {
+
+// Script types of the item records: the behaviour an item kind runs.
+struct ItemScriptTypeConst {
+    static constexpr int DEAULT = 0;
+    static constexpr int CHARACTER = 1;
+    static constexpr int PAINT_BOARD = 2;
+    static constexpr int BOARD_ERASER = 4;
+    static constexpr int SUN = 5;
+    static constexpr int CONTAINER = 7;
+    static constexpr int CLOTHING = 14;
+    static constexpr int SHOES = 15;
+    static constexpr int PLACE_CHARACTER_ITEM = 19;
+    static constexpr int PUSH_PULL_CABINET = 20;
+    static constexpr int FOOD = 30;
+    static constexpr int PACKER = 31;
+    static constexpr int PACKING_BOX = 32;
+    static constexpr int CUP = 36;
+    static constexpr int WATER = 40;
+    static constexpr int TREASURE_KEY = 42;
+    static constexpr int TREASURE_KEY_BOX = 43;
+    static constexpr int TREASURE = 44;
+    static constexpr int SCISSOR = 46;
+    static constexpr int TRASHCAN = 49;
+    static constexpr int DRAG_MODEL = 51;
+    static constexpr int ID_PLATFORM = 54;
+    static constexpr int CLOSESTOOL = 55;
+    static constexpr int OVEN = 56;
+    static constexpr int FAUCET = 58;
+    static constexpr int CHILD_CLOTHING = 60;
+    static constexpr int SUITCASE = 62;
+    static constexpr int SHOWER_NOZZLE = 64;
+    static constexpr int ELEVATOR = 73;
+    static constexpr int CLOCK_A = 75;
+    static constexpr int LAMP = 76;
+    static constexpr int CLICK_CHANGER = 77;
+    static constexpr int CLICK_SHOW = 79;
+    static constexpr int TOOTH_BRUSH = 80;
+    static constexpr int GAS_STOVE = 82;
+    static constexpr int WIND_BELL = 83;
+    static constexpr int TV = 84;
+    static constexpr int CLICK_ANIM_CHANGER = 85;
+    static constexpr int SPEAKER = 86;
+    static constexpr int HAIR_DRYER = 88;
+    static constexpr int WATER_BOTTLE = 89;
+    static constexpr int BURN = 91;
+    static constexpr int BEVERAGE = 93;
+    static constexpr int WASHING_MACHINE = 102;
+    static constexpr int ITEM_CREATOR = 103;
+    static constexpr int WATERPOT = 105;
+    static constexpr int ROTATE_ITEM = 107;
+    static constexpr int BANDAGE = 122;
+    static constexpr int BABY = 123;
+    static constexpr int CLOCK_B = 130;
+    static constexpr int CREDIT_CARD = 141;
+    static constexpr int PAINT_BRUSH = 142;
+    static constexpr int COLOURLESS_CUP = 144;
+    static constexpr int KETTLE = 145;
+    static constexpr int BABY_BED = 149;
+    static constexpr int RIDE = 157;
+    static constexpr int TISSUE_BOX_B = 162;
+    static constexpr int BABY_CLOTHING = 163;
+    static constexpr int ELEVATOR_BUTTON = 164;
+    static constexpr int DOUBLE_DOOR_CABINET = 169;
+    static constexpr int SPEAKER_B = 189;
+    static constexpr int TOWEL = 193;
+    static constexpr int MUSIC_PLAYER_B = 214;
+    static constexpr int ANIMAL_B = 220;
+    static constexpr int COMB = 221;
+    static constexpr int CLICK_SWING = 225;
+    static constexpr int EGG_MACHINE = 228;
+    static constexpr int ITEM_CREATOR_C = 250;
+    static constexpr int DISH = 256;
+    static constexpr int DRAG_HORIZONTAL_MOVE = 257;
+    static constexpr int DRAWER = 259;
+    static constexpr int LIPSTICK = 261;
+    static constexpr int CASH_REGISTER = 274;
+    static constexpr int CONTAINER_D = 276;
+    static constexpr int ITEM_SCANNER = 279;
+    static constexpr int CLICK_FLOAT = 298;
+    static constexpr int FIRE_SOURCE = 299;
+    static constexpr int CLICK_CHANGER_C = 308;
+    static constexpr int CLICK_CHANGER_D = 311;
+    static constexpr int CONTAINER_C = 320;
+    static constexpr int CLICK_CHANGER_G = 324;
+    static constexpr int EXTINGUISHER = 335;
+    static constexpr int SCRIPT_TYPE_PLATFORM = 340;
+    static constexpr int CLICK_CHANGER_H = 351;
+    static constexpr int STACK_BOX = 353;
+    static constexpr int LAMP_BULB = 354;
+    static constexpr int LAMP_BULB_ROPE = 355;
+};
+
+}  // namespace Game::Const

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/tasks/Task.h"
+#include "game/core/EventObject.h"
+
+namespace Game::Core::Loader {
+
+// Loads one asset out of one bundle with its dependencies and announces the
+// result on itself. Made with std::make_shared: the start-up component's
+// queue and the running load keep it alive until they are done with it.
+class ResourceLoader : public EventObject, public std::enable_shared_from_this<ResourceLoader> {
+public:
+    ResourceLoader(const std::string& path, const std::string& resourceName, bool dontDestroySprite);
+
+    // The caller binds its handlers first.
+    void Load();
+    // Called by the start-up component's queue.
+    void BeginLoad();
+    void Destroy() override;
+
+    std::string path;
+    std::string resourceName;
+    bool dontDestroySprite;
+
+private:
+    Engine::Task LoadTask(std::shared_ptr<ResourceLoader> self);
+    void FireEvent(const char* eventName);
+};
+
+}  // namespace Game::Core::Loader

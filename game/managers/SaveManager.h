@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/core/Singleton.h"
+
+namespace Game::Manager {
+
+// The archive file and the preference keys; built with the archive.
+class SaveManager : public Core::Singleton<SaveManager> {};
+
+}  // namespace Game::Manager

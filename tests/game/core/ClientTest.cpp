@@ -1,0 +1,197 @@
+#include "game/core/Client.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/platform/CrashReporter.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Settings.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/EventObjectHandler.h"
+#include "game/core/LoadEvent.h"
+#include "game/core/const/TextConst.h"
+#include "game/core/loader/ResourceLoader.h"
+#include "game/core/SingletonRegistry.h"
+#include "game/managers/AssetBundleManager.h"
+#include "game/managers/AudioManager.h"
+#include "game/managers/CameraManager.h"
+#include "game/managers/DepthManager.h"
+#include "game/managers/EffectManager.h"
+#include "game/managers/GamePoolManager.h"
+#include "game/managers/LightManager.h"
+#include "game/managers/SaveManager.h"
+#include "game/managers/UIManager.h"
+#include "tests/support/GameTest.h"
+
+using Game::Core::BaseEvent;
+using Game::Core::EventObjectHandler;
+using Game::Core::Loader::ResourceLoader;
+using Game::Main::Event::LoadEvent;
+
+namespace {
+
+class ClientTest : public TestSupport::GameTest {
+protected:
+    Client* StartClient() {
+        Client* client = Engine::GameObject::Create("Client")->AddComponent<Client>();
+        Frames(1);
+        return client;
+    }
+
+    std::vector<std::shared_ptr<ResourceLoader>> Queue(Client* client, int count) {
+        std::vector<std::shared_ptr<ResourceLoader>> made;
+        for (int i = 0; i < count; ++i) {
+            made.push_back(std::make_shared<ResourceLoader>("prefabs/model/m" + std::to_string(i), "m", false));
+            made.back()->Load();
+        }
+        EXPECT_EQ(client->loaders.size(), static_cast<size_t>(count));
+        return made;
+    }
+
+    // The in-flight count as the late pass of every frame sees it.
+    void WatchInFlight(Client* client) {
+        Runner().AddStageHook(Engine::FrameStage::Late, [this, client] { inFlightAtLatePass = client->abManager->loadingResNum; });
+    }
+
+    int inFlightAtLatePass = 0;
+};
+
+TEST_F(ClientTest, StartUpSetsTheScreenAndBringsUpTheManagers) {
+    Engine::Settings::Set("language", "it");
+    Client* client = StartClient();
+
+    EXPECT_EQ(Client::Instance, client);
+    EXPECT_EQ(Engine::Screen::GetSleepTimeout(), 300);
+    EXPECT_EQ(Engine::Application::GetTargetFrameRate(), 60);
+    EXPECT_TRUE(Engine::CrashReporter::IsStarted());
+    EXPECT_EQ(Engine::CrashReporter::GetLogPath(), writable.File("crash.log"));
+    for (void* manager : {static_cast<void*>(client->audioManager), static_cast<void*>(client->uiManager),
+                          static_cast<void*>(client->effectManager), static_cast<void*>(client->abManager),
+                          static_cast<void*>(client->cameraManager), static_cast<void*>(client->saveManager),
+                          static_cast<void*>(client->templatePoolManager), static_cast<void*>(client->depthManager),
+                          static_cast<void*>(client->lightManager)}) {
+        EXPECT_NE(manager, nullptr);
+    }
+    EXPECT_EQ(client->abManager, Game::Manager::AssetBundleManager::Instance());
+    using namespace Game::Manager;
+    const std::vector<std::type_index> order = {
+        typeid(AudioManager),    typeid(UIManager),       typeid(EffectManager),
+        typeid(AssetBundleManager), typeid(CameraManager), typeid(SaveManager),
+        typeid(GamePoolManager), typeid(DepthManager),    typeid(LightManager),
+    };
+    EXPECT_EQ(Game::Core::SingletonRegistry::CreatedTypes(), order);
+    EXPECT_EQ(Game::Const::TextConst::TEXT_3, "Per continuare| verifica il tuo anno di nascita");
+}
+
+TEST_F(ClientTest, IntroMovieFollowsTheScreenHeight) {
+    const std::pair<int, const char*> cases[] = {
+        {320, "OvraL.mp4"}, {500, "OvraL.mp4"}, {501, "OvraM.mp4"}, {700, "OvraM.mp4"}, {701, "OvraH.mp4"}, {1440, "OvraH.mp4"},
+    };
+    for (auto [height, movie] : cases) {
+        EXPECT_EQ(Client::ChooseIntroMovie(height), movie) << height;
+    }
+    NewRunner({.screenWidth = 800, .screenHeight = 500});
+    StartClient();
+    EXPECT_EQ(Engine::Video::GetLastRequested(), "OvraL.mp4");
+}
+
+TEST_F(ClientTest, StartUpWaitsForTheBundlesThenStopsWhereConfigurationTakesOver) {
+    Engine::LogCapture log;
+    Client* client = StartClient();
+    EXPECT_FALSE(log.Contains("start-up waits here"));
+
+    Frames(1);
+    EXPECT_TRUE(log.Contains("start-up waits here"));
+
+    // The handler unbound itself: a second completion is not heard.
+    size_t lines = log.Entries().size();
+    BaseEvent again(LoadEvent::LOAD_COMPLETE);
+    client->abManager->Fire(again);
+    EXPECT_EQ(log.Entries().size(), lines);
+}
+
+TEST_F(ClientTest, MemoryIsCollectedEveryThreeThousandthFrame) {
+    StartClient();
+    Frames(2998);
+    EXPECT_EQ(Engine::Application::GetMemoryCollectionCount(), 0);
+    Frames(1);
+    EXPECT_EQ(Engine::Application::GetMemoryCollectionCount(), 1);
+    Frames(3000);
+    EXPECT_EQ(Engine::Application::GetMemoryCollectionCount(), 2);
+}
+
+struct ThrottleCase {
+    int inFlight;
+    int queued;
+    int expectedStarted;
+};
+
+class ClientThrottleTest : public ClientTest, public ::testing::WithParamInterface<ThrottleCase> {};
+
+TEST_P(ClientThrottleTest, StartsTwelveLessTheLoadsInFlightInRequestOrder) {
+    const ThrottleCase& c = GetParam();
+    Client* client = StartClient();
+    client->abManager->loadingResNum = c.inFlight;
+    auto made = Queue(client, c.queued);
+    WatchInFlight(client);
+
+    Frames(1);
+
+    ASSERT_EQ(client->loaders.size(), static_cast<size_t>(c.queued - c.expectedStarted));
+    for (size_t i = 0; i < client->loaders.size(); ++i) {
+        EXPECT_EQ(client->loaders[i], made[c.expectedStarted + i]) << i;
+    }
+    // Each started load is counted in flight until its task ends at the end of the frame.
+    EXPECT_EQ(inFlightAtLatePass, c.inFlight + c.expectedStarted);
+    EXPECT_EQ(client->abManager->loadingResNum, c.inFlight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, ClientThrottleTest,
+                         ::testing::Values(ThrottleCase{3, 20, 9}, ThrottleCase{0, 5, 5}, ThrottleCase{12, 20, 0},
+                                           ThrottleCase{15, 4, 0}, ThrottleCase{-2, 20, 14}));
+
+TEST_F(ClientTest, LoaderQueuedDuringTheWalkIsStartedInTheSameWalk) {
+    struct Requeuer {
+        Client* client;
+        std::shared_ptr<ResourceLoader> extra;
+        void OnError(BaseEvent&) {
+            if (!extra) {
+                extra = std::make_shared<ResourceLoader>("prefabs/model/extra", "extra", false);
+                extra->Load();
+            }
+        }
+    };
+    Client* client = StartClient();
+    auto made = Queue(client, 3);
+    Requeuer requeuer{client, nullptr};
+    made[0]->Bind(LoadEvent::LOAD_ERROR, EventObjectHandler(&requeuer, &Requeuer::OnError));
+    WatchInFlight(client);
+
+    Frames(1);
+
+    EXPECT_TRUE(client->loaders.empty());
+    EXPECT_EQ(inFlightAtLatePass, 4);
+}
+
+TEST_F(ClientTest, LoaderWithoutPathFailsAtOnceWithoutQueueing) {
+    struct Listener {
+        int errors = 0;
+        void OnError(BaseEvent&) { ++errors; }
+    } listener;
+    Client* client = StartClient();
+    auto loader = std::make_shared<ResourceLoader>("", "x", false);
+    loader->Bind(LoadEvent::LOAD_ERROR, EventObjectHandler(&listener, &Listener::OnError));
+    loader->Load();
+    EXPECT_EQ(listener.errors, 1);
+    EXPECT_TRUE(client->loaders.empty());
+}
+
+TEST_F(ClientTest, DestroyingTheClientDimsTheSceneLightToHalf) {
+    Client* client = StartClient();
+    Engine::Destroy(client->GetGameObject());
+    Frames(1);
+    EXPECT_FLOAT_EQ(Game::Manager::LightManager::Instance()->sceneLightVal, 0.5f);
+    EXPECT_EQ(Client::Instance, nullptr);
+}
+
+}  // namespace
