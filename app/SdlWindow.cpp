@@ -24,6 +24,13 @@ SdlWindow::~SdlWindow() {
 
 bool SdlWindow::HasDisplayVariable() { return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY"); }
 
+bool SdlWindow::HasRealDriver() {
+    // SDL falls back to a driver that shows nothing when the display cannot be reached;
+    // only an explicit SDL_VIDEODRIVER may choose one.
+    std::string driver = SDL_GetCurrentVideoDriver();
+    return IsSet("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
+}
+
 SdlWindow::OpenResult SdlWindow::Open(const std::string& title, int width, int height) {
     if (!HasDisplayVariable()) return OpenResult::NoDisplay;
     // The mouse must not come back as a touch; touches arriving as mouse events are filtered by id.
@@ -33,6 +40,10 @@ SdlWindow::OpenResult SdlWindow::Open(const std::string& title, int width, int h
         return OpenResult::NoDisplay;
     }
     videoStarted = true;
+    if (!HasRealDriver()) {
+        error = std::string("only the ") + SDL_GetCurrentVideoDriver() + " video driver is available";
+        return OpenResult::NoDisplay;
+    }
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window) renderer = SDL_CreateRenderer(window, -1, 0);

@@ -22,7 +22,7 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     OpenResult Open(const std::string& title, int width, int height);
-    // SDL's reason for the last failed Open.
+    // Why the last Open failed, when SDL or the driver gave a reason.
     const std::string& GetError() const { return error; }
 
     // Handles every waiting event; false once the user asked to quit.
@@ -31,6 +31,7 @@ public:
 
 private:
     static bool HasDisplayVariable();
+    static bool HasRealDriver();
     void HandleWindowEvent(const SDL_WindowEvent& event, Engine::Runner& runner);
     void UpdateSizes();
 

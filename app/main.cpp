@@ -1,9 +1,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <iostream>
 #include <memory>
 #include <random>
+#include <string>
 
 #include "app/CommandLine.h"
 #include "app/FrameClock.h"
@@ -59,6 +61,14 @@ void RunUntilQuit(SdlWindow& window, Engine::Runner& runner) {
     }
 }
 
+// Focus loss first, so the game saves; the world goes before the managers so
+// every OnDestroyed still finds them.
+void ShutDown(std::unique_ptr<Engine::Runner> runner) {
+    runner->SetFocus(false);
+    runner.reset();
+    Game::Core::SingletonRegistry::DestroyAll();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -91,9 +101,6 @@ int main(int argc, char** argv) {
         Engine::RunnerOptions{Engine::Screen::GetWidth(), Engine::Screen::GetHeight(), ChooseSeed()});
     Engine::GameObject::Create("Client")->AddComponent<Client>();
     RunUntilQuit(window, *runner);
-
-    runner->SetFocus(false);
-    Game::Core::SingletonRegistry::DestroyAll();
-    runner.reset();
+    ShutDown(std::move(runner));
     return 0;
 }

@@ -9,18 +9,19 @@ class Time {
 public:
     static constexpr float FIXED_DELTA_TIME = 0.02f;
 
-    static float GetTime() { return time; }
+    static float GetTime() { return static_cast<float>(time); }
     static float GetDeltaTime() { return deltaTime; }
-    static float GetRealtimeSinceStartup() { return realtimeSinceStartup; }
+    static float GetRealtimeSinceStartup() { return static_cast<float>(realtimeSinceStartup); }
     static uint64_t GetFrameCount() { return frameCount; }
 
     static void Reset();
     static void BeginFrame(float frameDelta, float realDelta);
 
 private:
-    static inline float time = 0;
+    // Summed in double so long sessions do not drift.
+    static inline double time = 0;
     static inline float deltaTime = 0;
-    static inline float realtimeSinceStartup = 0;
+    static inline double realtimeSinceStartup = 0;
     static inline uint64_t frameCount = 0;
 };
 

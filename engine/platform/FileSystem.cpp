@@ -40,9 +40,14 @@ void SyncFolder(const std::filesystem::path& folder) {
 std::optional<std::vector<uint8_t>> FileSystem::ReadAll(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) return std::nullopt;
-    return bytes;
+    // A read error (a folder, a failing disk) throws out of the stream buffer.
+    try {
+        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (file.bad()) return std::nullopt;
+        return bytes;
+    } catch (const std::ios_base::failure&) {
+        return std::nullopt;
+    }
 }
 
 std::optional<std::string> FileSystem::ReadText(const std::string& path) {

@@ -64,7 +64,9 @@ void Preferences::Store(const std::string& key, nlohmann::json value) {
 }
 
 void Preferences::Save() {
-    if (!FileSystem::WriteAtomic(FilePath(), values.dump(2))) Log::Error("preferences were not saved");
+    // Text that is not UTF-8 is stored with replacement characters rather than failing the save.
+    std::string text = values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (!FileSystem::WriteAtomic(FilePath(), text)) Log::Error("preferences were not saved");
 }
 
 }  // namespace Engine

@@ -45,7 +45,8 @@ void World::Destroy(Object* object) {
 
 void World::DestroyImmediate(Object* object) {
     Destroy(object);
-    DeleteMarked();
+    // Inside a sweep (from OnDestroyed) the running sweep takes it; deleting now would free the caller.
+    if (!deleting) DeleteMarked();
 }
 
 void World::FlushDestroys() {
@@ -59,6 +60,7 @@ void World::MarkTree(GameObject* object) {
 }
 
 void World::DeleteMarked() {
+    deleting = true;
     pendingDestroys.clear();
     // OnDestroyed may destroy more; notify until nothing new is marked.
     for (bool notified = true; notified;) {
@@ -90,6 +92,7 @@ void World::DeleteMarked() {
         if (object->IsMarkedForDestroy()) object->GetTransform()->Detach();
     }
     std::erase_if(objects, [](const auto& object) { return object->IsMarkedForDestroy(); });
+    deleting = false;
 }
 
 void World::CompactComponents() { std::erase(components, nullptr); }

@@ -54,6 +54,7 @@ private:
     TaskScheduler tasks;
     World* previous;
     int passDepth = 0;
+    bool deleting = false;
 };
 
 void Destroy(Object* object);

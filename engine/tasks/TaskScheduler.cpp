@@ -18,11 +18,11 @@ bool TaskScheduler::HostAlive(const Entry& entry) { return entry.host && !entry.
 
 template <typename IsDue>
 void TaskScheduler::ResumeDue(IsDue isDue) {
-    // Tasks that start or wait again during this step are behind the snapshot.
-    size_t count = entries.size();
-    for (size_t i = 0; i < count && !entries.empty(); ++i) {
-        Entry entry = entries.front();
-        entries.pop_front();
+    // Tasks that start or wait again during this step queue behind the waiting ones. The step
+    // walks its own list, so a task destroyed at once meanwhile cannot shift a task into a second turn.
+    std::deque<Entry> waiting;
+    waiting.swap(entries);
+    for (Entry& entry : waiting) {
         if (!HostAlive(entry)) {
             entry.handle.destroy();
             continue;
@@ -44,7 +44,8 @@ void TaskScheduler::ResumeFrameWaits() {
         if (wait.sinceFrame >= frame) return false;
         switch (wait.kind) {
             case WaitKind::NextFrame: return true;
-            case WaitKind::Seconds: return Time::GetTime() >= wait.untilTime;
+            // The tolerance absorbs float frame deltas that sum just short of the mark.
+            case WaitKind::Seconds: return Time::GetTime() + 1e-5f >= wait.untilTime;
             case WaitKind::Until: return wait.condition();
             default: return false;
         }

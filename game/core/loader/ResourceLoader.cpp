@@ -35,7 +35,7 @@ void ResourceLoader::Load() {
 
 void ResourceLoader::BeginLoad() { Client::Instance->StartTask(LoadTask(shared_from_this())); }
 
-Engine::Task ResourceLoader::LoadTask(std::shared_ptr<ResourceLoader> self) {
+Engine::Task ResourceLoader::LoadTask([[maybe_unused]] std::shared_ptr<ResourceLoader> keepAlive) {
     auto* manager = Manager::AssetBundleManager::Instance();
     ++manager->loadingResNum;
     // No bundle can be opened yet, so every load takes the missing-bundle path.

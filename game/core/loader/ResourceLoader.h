@@ -26,7 +26,8 @@ public:
     bool dontDestroySprite;
 
 private:
-    Engine::Task LoadTask(std::shared_ptr<ResourceLoader> self);
+    // Holding itself keeps the loader alive while the task runs.
+    Engine::Task LoadTask(std::shared_ptr<ResourceLoader> keepAlive);
     void FireEvent(const char* eventName);
 };
 

@@ -1,0 +1,164 @@
+#include "engine/platform/FileSystem.h"
+
+#include <sys/resource.h>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "tests/support/TempFolder.h"
+
+namespace Engine {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+// Lowers the file size limit so that writing past it fails, which works even for root.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &previous);
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = previous;
+        lowered.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous{};
+    void (*previousHandler)(int) = nullptr;
+};
+
+std::set<std::string> EntriesOf(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        names.insert(std::filesystem::relative(entry.path(), folder).string());
+    }
+    return names;
+}
+
+class FileSystemTest : public ::testing::Test {
+protected:
+    void WriteOld(const std::string& name, const std::string& text) {
+        ASSERT_TRUE(FileSystem::WriteAtomic(folder.File(name), text));
+    }
+
+    TestSupport::TempFolder folder;
+};
+
+TEST_F(FileSystemTest, WriteAtomicCreatesOrReplacesTheFile) {
+    struct WriteCase {
+        const char* name;
+        std::optional<std::string> old;
+        Bytes bytes;
+    };
+    const std::vector<WriteCase> cases = {
+        {"new file", std::nullopt, {'h', 'i'}},
+        {"new empty file", std::nullopt, {}},
+        {"replace with shorter", std::string(100, 'x'), {'a', 'b', 'c'}},
+        {"replace with longer", std::string("ab"), Bytes(5000, 0x5a)},
+        {"binary with zeros", std::string("old"), {0, 1, 0, 255, 0}},
+    };
+    for (const WriteCase& c : cases) {
+        std::string path = folder.File("target.bin");
+        FileSystem::Remove(path);
+        if (c.old) WriteOld("target.bin", *c.old);
+
+        ASSERT_TRUE(FileSystem::WriteAtomic(path, c.bytes)) << c.name;
+
+        EXPECT_EQ(FileSystem::ReadAll(path), c.bytes) << c.name;
+        EXPECT_EQ(EntriesOf(folder.Path()), std::set<std::string>{"target.bin"}) << c.name;
+    }
+}
+
+TEST_F(FileSystemTest, WriteAtomicOfTextReadsBackAsText) {
+    std::string path = folder.File("note.txt");
+
+    ASSERT_TRUE(FileSystem::WriteAtomic(path, std::string("line one\nline two\n")));
+
+    EXPECT_EQ(FileSystem::ReadText(path), "line one\nline two\n");
+}
+
+TEST_F(FileSystemTest, FailedWriteReturnsFalseAndLeavesEverythingAsItWas) {
+    struct FailCase {
+        const char* name;
+        std::string target;
+        std::function<bool(const std::string& target)> write;
+    };
+    const Bytes big(4096, 'n');
+    const std::vector<FailCase> cases = {
+        {"folder does not exist", folder.File("missing/file.bin"),
+         [&big](const std::string& target) { return FileSystem::WriteAtomic(target, big); }},
+        {"parent is a file", folder.File("old.txt/file.bin"),
+         [&big](const std::string& target) { return FileSystem::WriteAtomic(target, big); }},
+        {"target is a folder", folder.File("box"),
+         [&big](const std::string& target) { return FileSystem::WriteAtomic(target, big); }},
+        {"write runs out of room", folder.File("old.txt"),
+         [&big](const std::string& target) {
+             FileSizeLimit limit(64);
+             return FileSystem::WriteAtomic(target, big);
+         }},
+    };
+    for (const FailCase& c : cases) {
+        WriteOld("old.txt", "old bytes \x01\x02");
+        std::filesystem::create_directories(folder.Path() / "box");
+        WriteOld("box/inside.txt", "inside");
+        std::set<std::string> before = EntriesOf(folder.Path());
+        LogCapture log;
+
+        EXPECT_FALSE(c.write(c.target)) << c.name;
+
+        EXPECT_FALSE(log.Entries().empty()) << c.name;
+        EXPECT_EQ(FileSystem::ReadText(folder.File("old.txt")), "old bytes \x01\x02") << c.name;
+        EXPECT_EQ(FileSystem::ReadText(folder.File("box/inside.txt")), "inside") << c.name;
+        EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "box")) << c.name;
+        EXPECT_EQ(EntriesOf(folder.Path()), before) << c.name;
+    }
+}
+
+TEST_F(FileSystemTest, ReadingWhatIsNotAFileGivesNothing) {
+    std::filesystem::create_directories(folder.Path() / "box");
+
+    for (const std::string& path : {folder.File("missing.bin"), folder.File("box"), folder.File("missing/x.bin")}) {
+        EXPECT_EQ(FileSystem::ReadAll(path), std::nullopt) << path;
+        EXPECT_EQ(FileSystem::ReadText(path), std::nullopt) << path;
+    }
+}
+
+TEST_F(FileSystemTest, EmptyFileReadsAsEmptyNotMissing) {
+    WriteOld("empty.txt", "");
+
+    EXPECT_EQ(FileSystem::ReadAll(folder.File("empty.txt")), Bytes{});
+}
+
+TEST_F(FileSystemTest, ExistsRemoveAndCreateDirectories) {
+    std::string nested = folder.File("a/b/c");
+
+    EXPECT_TRUE(FileSystem::CreateDirectories(nested));
+    EXPECT_TRUE(FileSystem::Exists(nested));
+    EXPECT_TRUE(FileSystem::CreateDirectories(nested));
+
+    WriteOld("file.txt", "x");
+    EXPECT_TRUE(FileSystem::Remove(folder.File("file.txt")));
+    EXPECT_FALSE(FileSystem::Exists(folder.File("file.txt")));
+    EXPECT_FALSE(FileSystem::Remove(folder.File("file.txt")));
+
+    WriteOld("plain.txt", "x");
+    EXPECT_FALSE(FileSystem::CreateDirectories(folder.File("plain.txt/deeper")));
+}
+
+}  // namespace
+}  // namespace Engine
