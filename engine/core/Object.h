@@ -21,7 +21,6 @@ class Object {
 public:
     explicit Object(std::string name = "");
     virtual ~Object();
-    Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
     uint64_t GetInstanceId() const { return instanceId; }
@@ -33,6 +32,10 @@ public:
     void MarkForDestroy() { markedForDestroy = true; }
 
     const std::shared_ptr<Detail::Liveness>& LivenessToken() const { return liveness; }
+
+protected:
+    // A copy is a new object: its own id and liveness, the same name.
+    Object(const Object& other);
 
 private:
     uint64_t instanceId;

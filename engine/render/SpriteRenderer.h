@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "engine/assets/Asset.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 
@@ -8,10 +11,16 @@ namespace Engine {
 // Draws a sprite with a colour tint.
 class SpriteRenderer : public Component {
 public:
+    const std::shared_ptr<Sprite>& GetSprite() const { return sprite; }
+    void SetSprite(std::shared_ptr<Sprite> value) { sprite = std::move(value); }
     Color GetColor() const { return color; }
     void SetColor(Color value) { color = value; }
 
+    // "sprite": {"asset": ...}, "color": [r, g, b, a].
+    void ReadFields(const TemplateFields& fields) override;
+
 private:
+    std::shared_ptr<Sprite> sprite;
     Color color;
 };
 

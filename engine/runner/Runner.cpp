@@ -1,10 +1,12 @@
 #include "engine/runner/Runner.h"
 
+#include "engine/assets/AssetBundle.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
+#include "engine/runner/EngineComponents.h"
 
 namespace Engine {
 
@@ -16,6 +18,9 @@ Runner::Runner(const RunnerOptions& options) {
     Preferences::Reload();
     Screen::SetSize(options.screenWidth, options.screenHeight);
     Random::SeedMain(options.seed);
+    DelayedOperation::DropPending();
+    AssetBundle::UnloadAll();
+    RegisterEngineComponents();
     world = std::make_unique<World>();
 }
 
@@ -27,6 +32,7 @@ void Runner::AddStageHook(FrameStage stage, std::function<void()> hook) {
 
 void Runner::RunStage(FrameStage stage) {
     switch (stage) {
+        case FrameStage::Clock: DelayedOperation::RevealDue(); break;
         case FrameStage::FixedStep: world->RunFixedPass(); break;
         case FrameStage::Input: Input::BeginFrame(); break;
         case FrameStage::Update: world->RunUpdatePass(); break;

@@ -5,6 +5,8 @@
 
 namespace Engine {
 
+Component::Component(const Component& other) : Object(other), enabled(other.enabled) {}
+
 Transform* Component::GetTransform() const { return gameObject->GetTransform(); }
 
 bool Component::IsActiveAndEnabled() const {

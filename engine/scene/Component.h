@@ -1,11 +1,14 @@
 #pragma once
 
+#include <map>
+
 #include "engine/core/Object.h"
 #include "engine/tasks/Task.h"
 
 namespace Engine {
 
 class GameObject;
+class TemplateFields;
 class Transform;
 
 // A behaviour attached to a game object. The world calls the hooks in its
@@ -32,6 +35,15 @@ public:
     virtual void FixedTick() {}
     virtual void OnFocusChanged(bool) {}
     virtual void OnDestroyed() {}
+
+    // Templates: the component's fields, read after the whole tree exists and before any OnCreate.
+    virtual void ReadFields(const TemplateFields&) {}
+    // Copies of a live subtree: points references into the subtree at their copies (before OnCreate).
+    virtual void RemapReferences(const std::map<const GameObject*, GameObject*>&) {}
+
+protected:
+    // A clone keeps the state and the enabled flag but belongs to no object yet and has not started.
+    Component(const Component& other);
 
 private:
     friend class GameObject;

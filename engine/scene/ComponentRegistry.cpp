@@ -9,9 +9,16 @@ std::map<std::string, ComponentRegistry::Factory>& ComponentRegistry::Factories(
     return factories;
 }
 
+std::map<std::type_index, ComponentRegistry::Cloner>& ComponentRegistry::Cloners() {
+    static std::map<std::type_index, Cloner> cloners;
+    return cloners;
+}
+
 void ComponentRegistry::Register(const std::string& typeName, Factory factory) {
     Factories()[typeName] = std::move(factory);
 }
+
+void ComponentRegistry::RegisterCloner(std::type_index type, Cloner cloner) { Cloners()[type] = std::move(cloner); }
 
 bool ComponentRegistry::IsRegistered(const std::string& typeName) { return Factories().contains(typeName); }
 
@@ -22,6 +29,11 @@ std::unique_ptr<Component> ComponentRegistry::Create(const std::string& typeName
         return nullptr;
     }
     return found->second();
+}
+
+std::unique_ptr<Component> ComponentRegistry::Clone(const Component& source) {
+    auto found = Cloners().find(typeid(source));
+    return found == Cloners().end() ? nullptr : found->second(source);
 }
 
 }  // namespace Engine

@@ -38,11 +38,16 @@ Component* GameObject::AddComponent(const std::string& typeName) {
 }
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
+    Component* attached = AttachWithoutCreate(std::move(component));
+    attached->OnCreate();
+    return attached;
+}
+
+Component* GameObject::AttachWithoutCreate(std::unique_ptr<Component> component) {
     Component* attached = component.get();
     attached->gameObject = this;
     components.push_back(std::move(component));
     World::Current().RegisterComponent(attached);
-    attached->OnCreate();
     return attached;
 }
 

@@ -56,7 +56,11 @@ public:
 
 private:
     friend class World;
+    friend class TemplateInstantiator;
+    friend class SubtreeCopier;
     Component* Attach(std::unique_ptr<Component> component);
+    // Attached and in the passes, but OnCreate is left to the caller (templates read fields first).
+    Component* AttachWithoutCreate(std::unique_ptr<Component> component);
     void RemoveComponent(Component* component);
 
     std::vector<std::unique_ptr<Component>> components;

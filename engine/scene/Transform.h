@@ -12,6 +12,10 @@ namespace Engine {
 // the local z; rotation is about z only, in degrees.
 class Transform : public Component {
 public:
+    Transform() = default;
+    // Parent and children links cannot be copied; copies of subtrees rebuild them.
+    Transform(const Transform&) = delete;
+
     Transform* GetParent() const { return parent; }
     // Reparents; keepWorld keeps the world placement, else the local one. Refuses cycles.
     void SetParent(Transform* newParent, bool keepWorld = true);

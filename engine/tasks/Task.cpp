@@ -9,7 +9,7 @@ namespace Engine {
 
 namespace {
 void SetWait(Task::Handle task, WaitKind kind, float untilTime = 0, std::function<bool()> condition = {}) {
-    task.promise().wait = WaitState{kind, Time::GetFrameCount(), untilTime, std::move(condition)};
+    task.promise().wait = WaitState{kind, Time::GetFrameCount(), untilTime, std::move(condition), {}};
 }
 }  // namespace
 
@@ -42,6 +42,11 @@ void NextFrame::await_suspend(Task::Handle task) const { SetWait(task, WaitKind:
 void EndOfFrame::await_suspend(Task::Handle task) const { SetWait(task, WaitKind::EndOfFrame); }
 
 void Seconds::await_suspend(Task::Handle task) const { SetWait(task, WaitKind::Seconds, Time::GetTime() + seconds); }
+
+void TaskAwaiter::await_suspend(Task::Handle waiting) {
+    SetWait(waiting, WaitKind::Task);
+    waiting.promise().wait.child = task.Release();
+}
 
 void Until::await_suspend(Task::Handle task) const { SetWait(task, WaitKind::Until, 0, condition); }
 

@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-enum class WaitKind { None, NextFrame, EndOfFrame, Seconds, Until };
+enum class WaitKind { None, NextFrame, EndOfFrame, Seconds, Until, Task };
 
 // What a suspended task waits for; written by the awaiter it suspended on.
 struct WaitState {
@@ -15,6 +15,8 @@ struct WaitState {
     uint64_t sinceFrame = 0;
     float untilTime = 0;
     std::function<bool()> condition;
+    // For WaitKind::Task: the awaited task, owned by the waiting one.
+    std::coroutine_handle<> child;
 };
 
 // A stepwise task: a coroutine that runs synchronously up to its first wait
@@ -73,6 +75,16 @@ struct Until {
     void await_suspend(Task::Handle task) const;
     void await_resume() const {}
 };
+
+// co_await on a task runs it to its first wait, then waits until it has ended.
+struct TaskAwaiter {
+    Task task;
+    bool await_ready() const { return task.IsDone(); }
+    void await_suspend(Task::Handle waiting);
+    void await_resume() const {}
+};
+
+inline TaskAwaiter operator co_await(Task&& task) { return TaskAwaiter{std::move(task)}; }
 
 // Base of every asynchronous operation a task can co_await.
 class AsyncOperation {

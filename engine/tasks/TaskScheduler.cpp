@@ -6,7 +6,30 @@
 namespace Engine {
 
 TaskScheduler::~TaskScheduler() {
-    for (Entry& entry : entries) entry.handle.destroy();
+    for (Entry& entry : entries) DestroyChain(entry.handle);
+}
+
+void TaskScheduler::DestroyChain(Task::Handle handle) {
+    WaitState& wait = handle.promise().wait;
+    if (wait.kind == WaitKind::Task && wait.child) DestroyChain(Task::Handle::from_address(wait.child.address()));
+    handle.destroy();
+}
+
+template <typename IsDue>
+bool TaskScheduler::Advance(Task::Handle handle, IsDue& isDue) {
+    WaitState& wait = handle.promise().wait;
+    if (wait.kind != WaitKind::Task) {
+        if (!isDue(wait)) return false;
+        handle.resume();
+        return true;
+    }
+    Task::Handle child = Task::Handle::from_address(wait.child.address());
+    Advance(child, isDue);
+    if (!child.done()) return false;
+    child.destroy();
+    wait = {};
+    handle.resume();
+    return true;
 }
 
 void TaskScheduler::Start(Component* host, Task task) {
@@ -24,15 +47,12 @@ void TaskScheduler::ResumeDue(IsDue isDue) {
     waiting.swap(entries);
     for (Entry& entry : waiting) {
         if (!HostAlive(entry)) {
-            entry.handle.destroy();
+            DestroyChain(entry.handle);
             continue;
         }
-        if (isDue(entry.handle.promise().wait)) {
-            entry.handle.resume();
-            if (entry.handle.done()) {
-                entry.handle.destroy();
-                continue;
-            }
+        if (Advance(entry.handle, isDue) && entry.handle.done()) {
+            entry.handle.destroy();
+            continue;
         }
         entries.push_back(entry);
     }
@@ -59,7 +79,7 @@ void TaskScheduler::ResumeEndOfFrameWaits() {
 void TaskScheduler::DropTasksOfDeadHosts() {
     std::erase_if(entries, [](Entry& entry) {
         if (HostAlive(entry)) return false;
-        entry.handle.destroy();
+        DestroyChain(entry.handle);
         return true;
     });
 }

@@ -32,6 +32,10 @@ private:
     };
     template <typename IsDue>
     void ResumeDue(IsDue isDue);
+    // Resumes the task when due, or first the task it waits for; true when it moved on.
+    template <typename IsDue>
+    static bool Advance(Task::Handle handle, IsDue& isDue);
+    static void DestroyChain(Task::Handle handle);
     static bool HostAlive(const Entry& entry);
 
     std::deque<Entry> entries;

@@ -8,12 +8,15 @@
 #include "engine/platform/Device.h"
 #include "game/core/ClientConfig.h"
 #include "game/core/EventObjectHandler.h"
+#include "game/core/GameComponents.h"
 #include "game/core/LoadEvent.h"
 #include "game/core/const/TextConst.h"
 #include "game/core/loader/ResourceLoader.h"
+#include "game/main/GameEvent.h"
 #include "game/managers/AssetBundleManager.h"
 #include "game/managers/AudioManager.h"
 #include "game/managers/CameraManager.h"
+#include "game/managers/ConfigManager.h"
 #include "game/managers/DepthManager.h"
 #include "game/managers/EffectManager.h"
 #include "game/managers/GamePoolManager.h"
@@ -24,6 +27,7 @@
 using BasicScript::ClientConfig;
 using BasicScript::PlatformType;
 using Game::Core::EventObjectHandler;
+using Game::Main::Event::GameEvent;
 using Game::Main::Event::LoadEvent;
 
 namespace {
@@ -40,7 +44,10 @@ std::string Client::ChooseIntroMovie(int screenHeight) {
     return "OvraH.mp4";
 }
 
-void Client::OnCreate() { Instance = this; }
+void Client::OnCreate() {
+    Instance = this;
+    Game::Core::RegisterGameComponents();
+}
 
 void Client::OnStart() {
     Engine::Screen::SetSleepTimeout(SLEEP_TIMEOUT_SECONDS);
@@ -67,7 +74,18 @@ void Client::CreateManagers() {
 
 void Client::OnABManagerInit(Game::Core::BaseEvent&) {
     abManager->UnBind(LoadEvent::LOAD_COMPLETE, EventObjectHandler(this, &Client::OnABManagerInit));
-    Engine::Log::Info("start-up waits here: the configuration manager takes over once it is built");
+    auto* configManager = Game::Manager::ConfigManager::Instance();
+    configManager->Bind(GameEvent::PARSE_CONFIG, EventObjectHandler(this, &Client::OnParseConfig));
+    configManager->Init();
+}
+
+void Client::OnParseConfig(Game::Core::BaseEvent&) {
+    Game::Manager::ConfigManager::Instance()->UnBind(GameEvent::PARSE_CONFIG, EventObjectHandler(this, &Client::OnParseConfig));
+    InitController();
+}
+
+void Client::InitController() {
+    Engine::Log::Info("start-up waits here: the scene controller takes over once it is built");
 }
 
 void Client::AddResourceLoaderLoader(std::shared_ptr<Game::Core::Loader::ResourceLoader> loader) {

@@ -32,6 +32,8 @@ public:
 
     void AddResourceLoaderLoader(std::shared_ptr<Game::Core::Loader::ResourceLoader> loader);
     void OnABManagerInit(Game::Core::BaseEvent& evt);
+    void OnParseConfig(Game::Core::BaseEvent& evt);
+    void InitController();
 
     void OnCreate() override;
     void OnStart() override;

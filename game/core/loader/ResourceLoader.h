@@ -2,9 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/assets/Asset.h"
 #include "engine/tasks/Task.h"
 #include "game/core/EventObject.h"
+#include "game/core/loader/AssetBundleData.h"
 
 namespace Game::Core::Loader {
 
@@ -23,11 +26,15 @@ public:
 
     std::string path;
     std::string resourceName;
+    std::shared_ptr<Engine::Asset> resource;
     bool dontDestroySprite;
 
 private:
     // Holding itself keeps the loader alive while the task runs.
     Engine::Task LoadTask(std::shared_ptr<ResourceLoader> keepAlive);
+    // Opens or joins the registry record of one bundle file and waits for its open request.
+    static Engine::Task OpenShared(const std::string& url, std::shared_ptr<AssetBundleData>& record);
+    void ReleaseDependencies(const std::vector<AssetBundleRequestData>& notes);
     void FireEvent(const char* eventName);
 };
 

@@ -300,5 +300,45 @@ TEST_F(TaskTest, ExceptionBeforeTheFirstWaitIsLoggedToo) {
     EXPECT_EQ(runner.GetWorld().Tasks().Count(), 0u);
 }
 
+Task InnerSteps(Lines* journal) {
+    journal->push_back("inner start");
+    co_await NextFrame{};
+    journal->push_back("inner after frame");
+    co_await EndOfFrame{};
+    journal->push_back("inner end");
+}
+
+Task OuterAwaitingInner(Lines* journal, int* destructions) {
+    Sentinel sentinel{destructions};
+    journal->push_back("outer start");
+    co_await InnerSteps(journal);
+    journal->push_back("outer resumed");
+    co_await InnerSteps(journal);
+    journal->push_back("outer end");
+}
+
+TEST_F(TaskTest, AwaitingATaskRunsItToItsEndFirst) {
+    int destructions = 0;
+    host->StartTask(OuterAwaitingInner(&journal, &destructions));
+    EXPECT_EQ(journal, (Lines{"outer start", "inner start"}));
+
+    runner.Frame(0.02f);
+    EXPECT_EQ(journal, (Lines{"outer start", "inner start", "inner after frame", "inner end", "outer resumed", "inner start"}));
+
+    runner.Frame(0.02f);
+    EXPECT_EQ(journal.back(), "outer end");
+    EXPECT_EQ(destructions, 1);
+    EXPECT_EQ(runner.GetWorld().Tasks().Count(), 0u);
+}
+
+TEST_F(TaskTest, AwaitedTaskEndsWithItsHost) {
+    int destructions = 0;
+    host->StartTask(OuterAwaitingInner(&journal, &destructions));
+    Destroy(host->GetGameObject());
+    runner.RunFrames(3, 0.02f);
+    EXPECT_EQ(journal, (Lines{"outer start", "inner start"}));
+    EXPECT_EQ(destructions, 1);
+}
+
 }  // namespace
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #include "game/core/Client.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
@@ -11,16 +13,19 @@
 #include "game/core/LoadEvent.h"
 #include "game/core/const/TextConst.h"
 #include "game/core/loader/ResourceLoader.h"
+#include "game/main/GameEvent.h"
 #include "game/core/SingletonRegistry.h"
 #include "game/managers/AssetBundleManager.h"
 #include "game/managers/AudioManager.h"
 #include "game/managers/CameraManager.h"
+#include "game/managers/ConfigManager.h"
 #include "game/managers/DepthManager.h"
 #include "game/managers/EffectManager.h"
 #include "game/managers/GamePoolManager.h"
 #include "game/managers/LightManager.h"
 #include "game/managers/SaveManager.h"
 #include "game/managers/UIManager.h"
+#include "tests/support/ConfigBundle.h"
 #include "tests/support/GameTest.h"
 
 using Game::Core::BaseEvent;
@@ -48,12 +53,6 @@ protected:
         return made;
     }
 
-    // The in-flight count as the late pass of every frame sees it.
-    void WatchInFlight(Client* client) {
-        Runner().AddStageHook(Engine::FrameStage::Late, [this, client] { inFlightAtLatePass = client->abManager->loadingResNum; });
-    }
-
-    int inFlightAtLatePass = 0;
 };
 
 TEST_F(ClientTest, StartUpSetsTheScreenAndBringsUpTheManagers) {
@@ -95,19 +94,28 @@ TEST_F(ClientTest, IntroMovieFollowsTheScreenHeight) {
     EXPECT_EQ(Engine::Video::GetLastRequested(), "OvraL.mp4");
 }
 
-TEST_F(ClientTest, StartUpWaitsForTheBundlesThenStopsWhereConfigurationTakesOver) {
+TEST_F(ClientTest, StartUpStopsWithAnErrorWhenTheConfigurationBundleIsMissing) {
     Engine::LogCapture log;
-    Client* client = StartClient();
-    EXPECT_FALSE(log.Contains("start-up waits here"));
+    StartClient();
+    Frames(10);
+    EXPECT_TRUE(log.Contains("configuration bundle missing"));
+    EXPECT_FALSE(log.Contains("scene controller"));
+}
 
-    Frames(1);
-    EXPECT_TRUE(log.Contains("start-up waits here"));
+TEST_F(ClientTest, StartUpReadsTheConfigurationThenReachesTheControllerOnce) {
+    TestSupport::WriteConfigBundle(readOnly.Path(), TestSupport::SixEmptyTables());
+    Engine::LogCapture log;
+    StartClient();
+    Frames(10);
+    auto controllerLines = [&log] {
+        return std::count_if(log.Entries().begin(), log.Entries().end(),
+                             [](const Engine::LogEntry& entry) { return entry.message.find("scene controller") != std::string::npos; });
+    };
+    EXPECT_EQ(controllerLines(), 1);
 
-    // The handler unbound itself: a second completion is not heard.
-    size_t lines = log.Entries().size();
-    BaseEvent again(LoadEvent::LOAD_COMPLETE);
-    client->abManager->Fire(again);
-    EXPECT_EQ(log.Entries().size(), lines);
+    BaseEvent again(Game::Main::Event::GameEvent::PARSE_CONFIG);
+    Game::Manager::ConfigManager::Instance()->Fire(again);
+    EXPECT_EQ(controllerLines(), 1);
 }
 
 TEST_F(ClientTest, MemoryIsCollectedEveryThreeThousandthFrame) {
@@ -133,7 +141,6 @@ TEST_P(ClientThrottleTest, StartsTwelveLessTheLoadsInFlightInRequestOrder) {
     Client* client = StartClient();
     client->abManager->loadingResNum = c.inFlight;
     auto made = Queue(client, c.queued);
-    WatchInFlight(client);
 
     Frames(1);
 
@@ -141,9 +148,8 @@ TEST_P(ClientThrottleTest, StartsTwelveLessTheLoadsInFlightInRequestOrder) {
     for (size_t i = 0; i < client->loaders.size(); ++i) {
         EXPECT_EQ(client->loaders[i], made[c.expectedStarted + i]) << i;
     }
-    // Each started load is counted in flight until its task ends at the end of the frame.
-    EXPECT_EQ(inFlightAtLatePass, c.inFlight + c.expectedStarted);
-    EXPECT_EQ(client->abManager->loadingResNum, c.inFlight);
+    // Each started load is counted in flight while its bundle opens.
+    EXPECT_EQ(client->abManager->loadingResNum, c.inFlight + c.expectedStarted);
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, ClientThrottleTest,
@@ -151,26 +157,29 @@ INSTANTIATE_TEST_SUITE_P(Limits, ClientThrottleTest,
                                            ThrottleCase{15, 4, 0}, ThrottleCase{-2, 20, 14}));
 
 TEST_F(ClientTest, LoaderQueuedDuringTheWalkIsStartedInTheSameWalk) {
+    // A bundle that failed to open stays registered, so a later loader of it fails inside the walk.
     struct Requeuer {
-        Client* client;
         std::shared_ptr<ResourceLoader> extra;
         void OnError(BaseEvent&) {
-            if (!extra) {
-                extra = std::make_shared<ResourceLoader>("prefabs/model/extra", "extra", false);
-                extra->Load();
-            }
+            extra = std::make_shared<ResourceLoader>("prefabs/model/extra", "extra", false);
+            extra->Load();
         }
-    };
+    } requeuer;
     Client* client = StartClient();
-    auto made = Queue(client, 3);
-    Requeuer requeuer{client, nullptr};
-    made[0]->Bind(LoadEvent::LOAD_ERROR, EventObjectHandler(&requeuer, &Requeuer::OnError));
-    WatchInFlight(client);
+    Frames(5);  // start-up clears the registry once, after the manifest step
+    Queue(client, 1);
+    Frames(3);
+    ASSERT_EQ(client->abManager->loadingResNum, 0);
 
+    auto again = std::make_shared<ResourceLoader>("prefabs/model/m0", "m", false);
+    again->Bind(LoadEvent::LOAD_ERROR, EventObjectHandler(&requeuer, &Requeuer::OnError));
+    again->Load();
     Frames(1);
 
+    ASSERT_TRUE(requeuer.extra);
     EXPECT_TRUE(client->loaders.empty());
-    EXPECT_EQ(inFlightAtLatePass, 4);
+    // The failed load has ended with the frame; the one it queued is opening.
+    EXPECT_EQ(client->abManager->loadingResNum, 1);
 }
 
 TEST_F(ClientTest, LoaderWithoutPathFailsAtOnceWithoutQueueing) {

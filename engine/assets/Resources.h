@@ -1,0 +1,17 @@
+#pragma once
+
+namespace Engine {
+
+// Built-in resources. Assets are freed by shared ownership as soon as nothing
+// holds them, so a request to free unused assets has nothing left to do; it
+// is counted so that callers can be checked for asking.
+class Resources {
+public:
+    static void UnloadUnusedAssets();
+    static int GetUnloadRequestCount();
+
+private:
+    static inline int unloadRequestCount = 0;
+};
+
+}  // namespace Engine

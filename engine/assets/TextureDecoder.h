@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+
+namespace Engine {
+
+// PNG bytes to RGBA pixels through SDL2_image. The size in the header is
+// checked before anything is decoded, so a small file cannot ask for a huge image.
+class TextureDecoder {
+public:
+    static constexpr size_t MAX_FILE_BYTES = 32u << 20;
+    static constexpr int MAX_SIDE = 8192;
+
+    // Null with the reason when the bytes are not a PNG within the caps or do not decode.
+    static std::shared_ptr<Texture> Decode(const std::string& name, const std::vector<uint8_t>& bytes, std::string& error);
+
+private:
+    static bool CheckHeader(const std::vector<uint8_t>& bytes, std::string& error);
+};
+
+}  // namespace Engine

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/math/Vector.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+// A box in the object's local space for 2D queries and contacts; several per object are allowed.
+class BoxCollider2D : public Component {
+public:
+    void ReadFields(const TemplateFields& fields) override;
+
+    Vector2 offset;
+    Vector2 size{1, 1};
+    bool isTrigger = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/main/model/BodyData.h"
+#include "game/main/model/ComposeData.h"
+#include "game/main/model/ItemData.h"
+#include "game/main/model/PantsData.h"
+#include "game/main/model/ShoesData.h"
+#include "game/main/model/TopsData.h"
+#include "tools/packer/TableWriter.h"
+
+namespace Packer {
+
+// Each writes one record in the field order its table's parser reads.
+// A table is an int32 record count followed by its records.
+void WriteItemData(TableWriter& writer, const Game::Main::Model::ItemData& data);
+void WriteComposeData(TableWriter& writer, const Game::Main::Model::ComposeData& data);
+void WriteTopsData(TableWriter& writer, const Game::Main::Model::TopsData& data);
+void WritePantsData(TableWriter& writer, const Game::Main::Model::PantsData& data);
+void WriteShoesData(TableWriter& writer, const Game::Main::Model::ShoesData& data);
+void WriteBodyData(TableWriter& writer, const Game::Main::Model::BodyData& data);
+
+}  // namespace Packer
