@@ -15,12 +15,19 @@ void PointerTranslator::SetSizes(int windowWidth, int windowHeight, int newPixel
 void PointerTranslator::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: HandleMouseButton(event.button); break;
-        case SDL_MOUSEMOTION: HandleMouseMotion(event.motion); break;
+        case SDL_MOUSEBUTTONUP:
+            HandleMouseButton(event.button);
+            break;
+        case SDL_MOUSEMOTION:
+            HandleMouseMotion(event.motion);
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: HandleFinger(event.tfinger); break;
-        default: break;
+        case SDL_FINGERUP:
+            HandleFinger(event.tfinger);
+            break;
+        default:
+            break;
     }
 }
 
@@ -89,6 +96,4 @@ Vector2 PointerTranslator::FromWindow(int x, int y) const {
     return {(x + 0.5f) * scaleX, pixelHeight - (y + 0.5f) * scaleY};
 }
 
-Vector2 PointerTranslator::FromNormalized(float x, float y) const {
-    return {x * pixelWidth, (1 - y) * pixelHeight};
-}
+Vector2 PointerTranslator::FromNormalized(float x, float y) const { return {x * pixelWidth, (1 - y) * pixelHeight}; }

@@ -70,13 +70,18 @@ bool SdlWindow::PumpEvents(Engine::Runner& runner) {
 
 void SdlWindow::HandleWindowEvent(const SDL_WindowEvent& event, Engine::Runner& runner) {
     switch (event.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateSizes(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            UpdateSizes();
+            break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             pointers.ReleaseAll();
             runner.SetFocus(false);
             break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: runner.SetFocus(true); break;
-        default: break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            runner.SetFocus(true);
+            break;
+        default:
+            break;
     }
 }
 

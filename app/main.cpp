@@ -85,7 +85,8 @@ int main(int argc, char** argv) {
 
     SdlWindow window;
     switch (window.Open("Play Building", WINDOW_WIDTH, WINDOW_HEIGHT)) {
-        case SdlWindow::OpenResult::Opened: break;
+        case SdlWindow::OpenResult::Opened:
+            break;
         case SdlWindow::OpenResult::NoDisplay:
             std::cerr << "No display was found, so the game cannot open its window"
                       << (window.GetError().empty() ? "" : " (" + window.GetError() + ")") << ".\n"

@@ -16,8 +16,7 @@ namespace {
 constexpr int ITEM_COUNT = 2000;
 
 // An item kind with the lists and texts a typical household item carries.
-ItemData MakeItem(int index)
-{
+ItemData MakeItem(int index) {
     ItemData item;
     item.id = std::to_string(100000 + index);
     item.type = static_cast<std::uint8_t>(index % 9);
@@ -41,8 +40,7 @@ ItemData MakeItem(int index)
     return item;
 }
 
-std::vector<std::uint8_t> MakeItemTable()
-{
+std::vector<std::uint8_t> MakeItemTable() {
     Packer::TableWriter writer;
     writer.WriteInt32(ITEM_COUNT);
     for (int index = 0; index < ITEM_COUNT; ++index) {
@@ -51,8 +49,7 @@ std::vector<std::uint8_t> MakeItemTable()
     return writer.Bytes();
 }
 
-void BM_ParseItemConfig(benchmark::State& state)
-{
+void BM_ParseItemConfig(benchmark::State& state) {
     const std::vector<std::uint8_t> table = MakeItemTable();
     SceneModel model;
     for (auto _ : state) {

@@ -18,26 +18,22 @@ constexpr std::size_t JSON_SIZE = 1024 * 1024;
 
 class TableBuilder {
 public:
-    void Int16(int value)
-    {
+    void Int16(int value) {
         bytes.push_back(static_cast<std::uint8_t>(value >> 8));
         bytes.push_back(static_cast<std::uint8_t>(value));
     }
-    void Int32(int value)
-    {
+    void Int32(int value) {
         for (int shift = 24; shift >= 0; shift -= 8) {
             bytes.push_back(static_cast<std::uint8_t>(value >> shift));
         }
     }
-    void Float32(float value)
-    {
+    void Float32(float value) {
         std::uint32_t bits = 0;
         std::memcpy(&bits, &value, sizeof(bits));
         Int32(static_cast<int>(bits));
     }
     void Byte(std::uint8_t value) { bytes.push_back(value); }
-    void String(const std::string& text)
-    {
+    void String(const std::string& text) {
         Int16(static_cast<int>(text.size()));
         bytes.insert(bytes.end(), text.begin(), text.end());
     }
@@ -48,8 +44,7 @@ private:
 };
 
 // A table shaped like the item table: a count, then records of mixed fields.
-std::vector<std::uint8_t> MakeTable()
-{
+std::vector<std::uint8_t> MakeTable() {
     TableBuilder table;
     table.Int32(RECORD_COUNT);
     for (int record = 0; record < RECORD_COUNT; ++record) {
@@ -75,8 +70,7 @@ std::vector<std::uint8_t> MakeTable()
     return table.Get();
 }
 
-void ReadTable(ByteStream& stream)
-{
+void ReadTable(ByteStream& stream) {
     const int count = ParseUtil::ReadInt32(stream);
     for (int record = 0; record < count; ++record) {
         benchmark::DoNotOptimize(ParseUtil::ReadString(stream));
@@ -93,8 +87,7 @@ void ReadTable(ByteStream& stream)
     }
 }
 
-void BM_ParseTable(benchmark::State& state)
-{
+void BM_ParseTable(benchmark::State& state) {
     const std::vector<std::uint8_t> table = MakeTable();
     for (auto _ : state) {
         ByteStream stream(table);
@@ -108,12 +101,11 @@ void BM_ParseTable(benchmark::State& state)
 }
 BENCHMARK(BM_ParseTable);
 
-std::string MakeJson()
-{
+std::string MakeJson() {
     std::string json = R"({"version":3,"items":[)";
     for (int item = 0; json.size() < JSON_SIZE; ++item) {
-        json += R"({"id":"item_)" + std::to_string(item) + R"(","x":)" + std::to_string(item % 977) +
-                R"(.25,"y":)" + std::to_string(item % 311) + R"(.5,"layer":)" + std::to_string(item % 7) +
+        json += R"({"id":"item_)" + std::to_string(item) + R"(","x":)" + std::to_string(item % 977) + R"(.25,"y":)" +
+                std::to_string(item % 311) + R"(.5,"layer":)" + std::to_string(item % 7) +
                 R"(,"name":"椅子","children":[)" + std::to_string(item * 3) + "," + std::to_string(item * 7) + "]},";
     }
     json.back() = ']';
@@ -121,8 +113,7 @@ std::string MakeJson()
     return json;
 }
 
-void BM_CompressRoundTrip(benchmark::State& state)
-{
+void BM_CompressRoundTrip(benchmark::State& state) {
     const std::string json = MakeJson();
     for (auto _ : state) {
         const std::optional<std::string> restored = Compressor::UnCompress(Compressor::Compress(json));

@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <span>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // Most inputs are bad tables; their error lines would drown the fuzzer's output.
     const Engine::LogCapture quiet;
     Game::Main::Model::SceneModel model;

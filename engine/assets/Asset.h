@@ -26,7 +26,8 @@ private:
 // Raw bytes of a text asset (the configuration tables are text assets).
 class TextAsset : public Asset {
 public:
-    TextAsset(std::string name, std::vector<uint8_t> bytes) : Asset(std::move(name), AssetKind::Text), bytes(std::move(bytes)) {}
+    TextAsset(std::string name, std::vector<uint8_t> bytes)
+        : Asset(std::move(name), AssetKind::Text), bytes(std::move(bytes)) {}
     std::vector<uint8_t> bytes;
 };
 
@@ -74,7 +75,8 @@ public:
 // A TrueType font file.
 class Font : public Asset {
 public:
-    Font(std::string name, std::vector<uint8_t> bytes) : Asset(std::move(name), AssetKind::Font), bytes(std::move(bytes)) {}
+    Font(std::string name, std::vector<uint8_t> bytes)
+        : Asset(std::move(name), AssetKind::Font), bytes(std::move(bytes)) {}
     std::vector<uint8_t> bytes;
 };
 

@@ -24,8 +24,8 @@ struct KindName {
     AssetKind kind;
 };
 constexpr KindName KINDS[] = {
-    {"template", AssetKind::Template}, {"texture", AssetKind::Texture}, {"sprite", AssetKind::Sprite},
-    {"spritelist", AssetKind::SpriteList}, {"text", AssetKind::Text}, {"font", AssetKind::Font},
+    {"template", AssetKind::Template},     {"texture", AssetKind::Texture}, {"sprite", AssetKind::Sprite},
+    {"spritelist", AssetKind::SpriteList}, {"text", AssetKind::Text},       {"font", AssetKind::Font},
     {"manifest", AssetKind::Manifest},
 };
 
@@ -87,7 +87,9 @@ std::optional<std::vector<uint8_t>> ReadCapped(const fs::path& path, size_t maxB
     return bytes;
 }
 
-fs::path PayloadPath(const std::string& folder, const Json& entry) { return fs::path(folder) / entry["file"].get<std::string>(); }
+fs::path PayloadPath(const std::string& folder, const Json& entry) {
+    return fs::path(folder) / entry["file"].get<std::string>();
+}
 
 std::string AsText(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
@@ -133,14 +135,16 @@ private:
     bool File(const Json& entry, const std::string& where) {
         const Json* file = JsonRead::Member(entry, "file");
         if (!file || !file->is_string()) return Fail(where, "has no \"file\"");
-        if (!IsInsideFolder(file->get<std::string>())) return Fail(where, "\"file\" '" + file->get<std::string>() + "' leaves the bundle folder");
+        if (!IsInsideFolder(file->get<std::string>()))
+            return Fail(where, "\"file\" '" + file->get<std::string>() + "' leaves the bundle folder");
         return true;
     }
 
     bool Sprite(const Json& entry, const std::string& where) {
         const Json* texture = JsonRead::Member(entry, "texture");
         if (!texture || !texture->is_string()) return Fail(where, "has no \"texture\"");
-        if (const Json* rect = JsonRead::Member(entry, "rect"); rect && !Rect(*rect)) return Fail(where, "\"rect\" must be [x, y, w, h], w and h above 0");
+        if (const Json* rect = JsonRead::Member(entry, "rect"); rect && !Rect(*rect))
+            return Fail(where, "\"rect\" must be [x, y, w, h], w and h above 0");
         const Json* pivot = JsonRead::Member(entry, "pivot");
         if (pivot && !JsonRead::IsFloatArray(*pivot, 2)) return Fail(where, "\"pivot\" must be [x, y]");
         return true;
@@ -176,7 +180,8 @@ private:
 }  // namespace
 
 DelayedOperation::DelayedOperation()
-    : readyFrame(Time::GetFrameCount() + static_cast<uint64_t>(std::max(1, Settings::GetInt("bundleLatencyFrames", 1)))) {}
+    : readyFrame(Time::GetFrameCount() +
+                 static_cast<uint64_t>(std::max(1, Settings::GetInt("bundleLatencyFrames", 1)))) {}
 
 void DelayedOperation::Schedule(std::shared_ptr<DelayedOperation> operation) {
     PendingOperations().push_back(std::move(operation));
@@ -215,7 +220,8 @@ void AssetRequest::Reveal() {
     allAssets = std::move(result);
 }
 
-AssetBundle::AssetBundle(std::string folder, Json entries) : Object(folder), folder(std::move(folder)), entries(std::move(entries)) {}
+AssetBundle::AssetBundle(std::string folder, Json entries)
+    : Object(folder), folder(std::move(folder)), entries(std::move(entries)) {}
 
 std::optional<Json> AssetBundle::ParseEntries(std::string_view text, std::string& error) {
     std::optional<Json> document = JsonRead::Parse(text, error);
@@ -334,11 +340,16 @@ std::shared_ptr<Asset> AssetBundle::LoadEntry(const Json& entry) {
 std::shared_ptr<Asset> AssetBundle::Decode(const Json& entry) {
     std::string name = NameOfEntry(entry);
     switch (KindOfEntry(entry)) {
-        case AssetKind::Template: return DecodeTemplate(name, entry);
-        case AssetKind::Texture: return DecodeTexture(name, entry);
-        case AssetKind::Sprite: return DecodeSprite(name, entry);
-        case AssetKind::SpriteList: return DecodeSpriteList(name, entry);
-        case AssetKind::Manifest: return DecodeManifest(name, entry);
+        case AssetKind::Template:
+            return DecodeTemplate(name, entry);
+        case AssetKind::Texture:
+            return DecodeTexture(name, entry);
+        case AssetKind::Sprite:
+            return DecodeSprite(name, entry);
+        case AssetKind::SpriteList:
+            return DecodeSpriteList(name, entry);
+        case AssetKind::Manifest:
+            return DecodeManifest(name, entry);
         case AssetKind::Text: {
             auto bytes = ReadPayload(entry, MAX_FILE_BYTES);
             return bytes ? std::make_shared<TextAsset>(name, std::move(*bytes)) : nullptr;
@@ -380,14 +391,16 @@ std::shared_ptr<Asset> AssetBundle::DecodeSprite(const std::string& name, const 
     }
     PixelRect rect{0, 0, texture->width, texture->height};
     if (const Json* given = JsonRead::Member(entry, "rect")) {
-        rect = {*JsonRead::Int((*given)[0]), *JsonRead::Int((*given)[1]), *JsonRead::Int((*given)[2]), *JsonRead::Int((*given)[3])};
+        rect = {*JsonRead::Int((*given)[0]), *JsonRead::Int((*given)[1]), *JsonRead::Int((*given)[2]),
+                *JsonRead::Int((*given)[3])};
     }
     if (int64_t(rect.x) + rect.width > texture->width || int64_t(rect.y) + rect.height > texture->height) {
         Log::Error("sprite '" + name + "' of " + folder + ": rect outside texture '" + textureName + "'");
         return nullptr;
     }
     Vector2 pivot{0.5f, 0.5f};
-    if (const Json* given = JsonRead::Member(entry, "pivot")) pivot = {*JsonRead::Float((*given)[0]), *JsonRead::Float((*given)[1])};
+    if (const Json* given = JsonRead::Member(entry, "pivot"))
+        pivot = {*JsonRead::Float((*given)[0]), *JsonRead::Float((*given)[1])};
     return std::make_shared<Sprite>(name, std::move(texture), rect, pivot);
 }
 
@@ -395,7 +408,9 @@ std::shared_ptr<Asset> AssetBundle::DecodeSpriteList(const std::string& name, co
     std::vector<std::shared_ptr<Sprite>> sprites;
     for (const Json& reference : entry["sprites"]) {
         auto sprite = std::dynamic_pointer_cast<Sprite>(Resolve(reference.get<std::string>()));
-        if (!sprite) Log::Warning("sprite list '" + name + "' of " + folder + ": no sprite '" + reference.get<std::string>() + "'");
+        if (!sprite)
+            Log::Warning("sprite list '" + name + "' of " + folder + ": no sprite '" + reference.get<std::string>() +
+                         "'");
         sprites.push_back(std::move(sprite));
     }
     return std::make_shared<SpriteList>(name, std::move(sprites));

@@ -7,7 +7,8 @@
 
 namespace Engine {
 
-std::shared_ptr<BundleManifest> BundleManifest::Parse(const std::string& name, std::string_view text, std::string& error) {
+std::shared_ptr<BundleManifest> BundleManifest::Parse(const std::string& name, std::string_view text,
+                                                      std::string& error) {
     std::optional<nlohmann::ordered_json> document = JsonRead::Parse(text, error);
     if (!document) return nullptr;
     const nlohmann::ordered_json* bundles = JsonRead::Member(*document, "bundles");

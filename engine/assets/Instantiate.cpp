@@ -5,7 +5,9 @@
 
 namespace Engine {
 
-GameObject* Instantiate(const Template& source, Transform* parent) { return TemplateInstantiator(source).Build(parent); }
+GameObject* Instantiate(const Template& source, Transform* parent) {
+    return TemplateInstantiator(source).Build(parent);
+}
 
 GameObject* Instantiate(const GameObject& source, Transform* parent) { return SubtreeCopier(source).Copy(parent); }
 

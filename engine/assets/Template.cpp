@@ -22,13 +22,17 @@ public:
         if (!node.is_object()) return Fail(where, "is not an object");
         const Json* name = JsonRead::Member(node, "name");
         if (name && !name->is_string()) return Fail(where, "\"name\" must be a string");
-        if (const Json* active = JsonRead::Member(node, "active"); active && !active->is_boolean()) return Fail(where, "\"active\" must be true or false");
+        if (const Json* active = JsonRead::Member(node, "active"); active && !active->is_boolean())
+            return Fail(where, "\"active\" must be true or false");
         if (const Json* layer = JsonRead::Member(node, "layer")) {
             std::optional<int> value = JsonRead::Int(*layer);
             if (!value || *value < 0 || *value > MAX_LAYER) return Fail(where, "\"layer\" must be an integer 0..31");
         }
-        if (const Json* transform = JsonRead::Member(node, "transform"); transform && !Transform(*transform, where)) return false;
-        if (const Json* components = JsonRead::Member(node, "components"); components && !Components(*components, where)) return false;
+        if (const Json* transform = JsonRead::Member(node, "transform"); transform && !Transform(*transform, where))
+            return false;
+        if (const Json* components = JsonRead::Member(node, "components");
+            components && !Components(*components, where))
+            return false;
         const Json* children = JsonRead::Member(node, "children");
         if (!children) return true;
         if (!children->is_array()) return Fail(where, "\"children\" must be a list");
@@ -44,7 +48,8 @@ private:
         if (!transform.is_object()) return Fail(where, "\"transform\" must be an object");
         for (const char* key : {"position", "scale"}) {
             const Json* value = JsonRead::Member(transform, key);
-            if (value && !JsonRead::IsFloatArray(*value, 3)) return Fail(where, std::string("\"") + key + "\" must be [x, y, z]");
+            if (value && !JsonRead::IsFloatArray(*value, 3))
+                return Fail(where, std::string("\"") + key + "\" must be [x, y, z]");
         }
         const Json* rotation = JsonRead::Member(transform, "rotation");
         if (rotation && !JsonRead::Float(*rotation)) return Fail(where, "\"rotation\" must be a number");
@@ -80,7 +85,8 @@ private:
 
 void CollectIn(const Json& value, std::set<std::string>& seen, std::vector<std::string>& found) {
     const Json* asset = JsonRead::Member(value, "asset");
-    if (asset && asset->is_string() && seen.insert(asset->get<std::string>()).second) found.push_back(asset->get<std::string>());
+    if (asset && asset->is_string() && seen.insert(asset->get<std::string>()).second)
+        found.push_back(asset->get<std::string>());
     if (!value.is_structured()) return;
     for (const Json& item : value) CollectIn(item, seen, found);
 }

@@ -7,7 +7,8 @@ namespace Engine {
 
 using Json = nlohmann::ordered_json;
 
-TemplateFields::TemplateFields(const Json& fields, const Template& source, const std::map<std::string, GameObject*>& objectsByPath)
+TemplateFields::TemplateFields(const Json& fields, const Template& source,
+                               const std::map<std::string, GameObject*>& objectsByPath)
     : fields(fields), source(source), objectsByPath(objectsByPath) {}
 
 const Json* TemplateFields::Find(const std::string& key) const { return JsonRead::Member(fields, key.c_str()); }

@@ -18,7 +18,8 @@ class GameObject;
 // back to the given default when a field is absent or of the wrong type.
 class TemplateFields {
 public:
-    TemplateFields(const nlohmann::ordered_json& fields, const Template& source, const std::map<std::string, GameObject*>& objectsByPath);
+    TemplateFields(const nlohmann::ordered_json& fields, const Template& source,
+                   const std::map<std::string, GameObject*>& objectsByPath);
 
     bool Has(const std::string& key) const;
     bool GetBool(const std::string& key, bool fallback) const;

@@ -29,7 +29,8 @@ GameObject* TemplateInstantiator::Build(Transform* parent) {
     Ref<GameObject> root = BuildNode(source.GetRoot(), parent, "");
     static const Json NO_FIELDS = Json::object();
     for (const Created& made : created) {
-        if (made.component) made.component->ReadFields(TemplateFields(made.fields ? *made.fields : NO_FIELDS, source, objectsByPath));
+        if (made.component)
+            made.component->ReadFields(TemplateFields(made.fields ? *made.fields : NO_FIELDS, source, objectsByPath));
     }
     for (const Created& made : created) {
         if (made.component) made.component->OnCreate();
@@ -59,8 +60,10 @@ void TemplateInstantiator::PlaceNode(const Json& node, GameObject* object) const
     const Json* placement = JsonRead::Member(node, "transform");
     if (!placement) return;
     Transform* transform = object->GetTransform();
-    if (const Json* position = JsonRead::Member(*placement, "position")) transform->SetLocalPosition(ReadVector3(*position));
-    if (const Json* rotation = JsonRead::Member(*placement, "rotation")) transform->SetLocalRotationZ(*JsonRead::Float(*rotation));
+    if (const Json* position = JsonRead::Member(*placement, "position"))
+        transform->SetLocalPosition(ReadVector3(*position));
+    if (const Json* rotation = JsonRead::Member(*placement, "rotation"))
+        transform->SetLocalRotationZ(*JsonRead::Float(*rotation));
     if (const Json* scale = JsonRead::Member(*placement, "scale")) transform->SetLocalScale(ReadVector3(*scale));
 }
 
@@ -70,7 +73,8 @@ void TemplateInstantiator::AddComponents(const Json& node, GameObject* object) {
     for (const Json& description : *components) {
         std::string type = description["type"].get<std::string>();
         if (!ComponentRegistry::IsRegistered(type)) {
-            Log::Warning("template " + source.GetName() + ": unknown component type " + type + " on '" + object->GetName() + "', skipped");
+            Log::Warning("template " + source.GetName() + ": unknown component type " + type + " on '" +
+                         object->GetName() + "', skipped");
             continue;
         }
         Component* component = object->AttachWithoutCreate(ComponentRegistry::Create(type));

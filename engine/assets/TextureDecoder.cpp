@@ -40,7 +40,8 @@ bool TextureDecoder::CheckHeader(const std::vector<uint8_t>& bytes, std::string&
     return true;
 }
 
-std::shared_ptr<Texture> TextureDecoder::Decode(const std::string& name, const std::vector<uint8_t>& bytes, std::string& error) {
+std::shared_ptr<Texture> TextureDecoder::Decode(const std::string& name, const std::vector<uint8_t>& bytes,
+                                                std::string& error) {
     if (!CheckHeader(bytes, error)) return nullptr;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* decoded = stream ? IMG_LoadTyped_RW(stream, 1, "PNG") : nullptr;
@@ -58,7 +59,8 @@ std::shared_ptr<Texture> TextureDecoder::Decode(const std::string& name, const s
     size_t rowBytes = static_cast<size_t>(rgba->w) * 4;
     std::vector<uint8_t> pixels(rowBytes * static_cast<size_t>(rgba->h));
     for (int row = 0; row < rgba->h; ++row) {
-        std::memcpy(pixels.data() + row * rowBytes, static_cast<const uint8_t*>(rgba->pixels) + row * rgba->pitch, rowBytes);
+        std::memcpy(pixels.data() + row * rowBytes, static_cast<const uint8_t*>(rgba->pixels) + row * rgba->pitch,
+                    rowBytes);
     }
     SDL_UnlockSurface(rgba);
     auto texture = std::make_shared<Texture>(name, rgba->w, rgba->h, std::move(pixels));

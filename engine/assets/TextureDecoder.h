@@ -18,7 +18,8 @@ public:
     static constexpr int MAX_SIDE = 8192;
 
     // Null with the reason when the bytes are not a PNG within the caps or do not decode.
-    static std::shared_ptr<Texture> Decode(const std::string& name, const std::vector<uint8_t>& bytes, std::string& error);
+    static std::shared_ptr<Texture> Decode(const std::string& name, const std::vector<uint8_t>& bytes,
+                                           std::string& error);
 
 private:
     static bool CheckHeader(const std::vector<uint8_t>& bytes, std::string& error);

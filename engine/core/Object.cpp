@@ -7,7 +7,9 @@ uint64_t nextInstanceId = 1;
 }
 
 Object::Object(std::string name)
-    : instanceId(nextInstanceId++), name(std::move(name)), liveness(std::make_shared<Detail::Liveness>(Detail::Liveness{this})) {}
+    : instanceId(nextInstanceId++),
+      name(std::move(name)),
+      liveness(std::make_shared<Detail::Liveness>(Detail::Liveness{this})) {}
 
 Object::Object(const Object& other) : Object(other.name) {}
 

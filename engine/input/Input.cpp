@@ -14,7 +14,8 @@ void Input::Reset() {
 }
 
 Touch* Input::FindTouch(int fingerId) {
-    auto found = std::find_if(touches.begin(), touches.end(), [fingerId](const Touch& t) { return t.fingerId == fingerId; });
+    auto found =
+        std::find_if(touches.begin(), touches.end(), [fingerId](const Touch& t) { return t.fingerId == fingerId; });
     return found == touches.end() ? nullptr : &*found;
 }
 
@@ -27,7 +28,8 @@ void Input::BeginFrame() {
     std::vector<PointerEvent> later;
     for (const PointerEvent& event : queued) {
         // Once one event of a finger waits, the rest of that finger's events wait behind it.
-        bool fingerWaits = std::any_of(later.begin(), later.end(), [&](const PointerEvent& e) { return e.fingerId == event.fingerId; });
+        bool fingerWaits = std::any_of(later.begin(), later.end(),
+                                       [&](const PointerEvent& e) { return e.fingerId == event.fingerId; });
         if (fingerWaits || !Apply(event)) later.push_back(event);
     }
     queued = std::move(later);

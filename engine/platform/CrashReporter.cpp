@@ -30,7 +30,8 @@ void WriteCrash(const char* reason, int signalNumber) {
     WriteText(fd, reason);
     char number[16];
     int length = 0;
-    for (int value = signalNumber; length == 0 || value > 0; value /= 10) number[length++] = static_cast<char>('0' + value % 10);
+    for (int value = signalNumber; length == 0 || value > 0; value /= 10)
+        number[length++] = static_cast<char>('0' + value % 10);
     WriteText(fd, " ");
     while (length > 0) {
         char digit[2] = {number[--length], 0};

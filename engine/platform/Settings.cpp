@@ -40,8 +40,10 @@ bool Settings::LoadFile(const std::string& path) {
         return false;
     }
     for (auto& [key, value] : root.items()) {
-        if (value.is_string()) Set(key, value.get<std::string>());
-        else if (value.is_number() || value.is_boolean()) Set(key, value.dump());
+        if (value.is_string())
+            Set(key, value.get<std::string>());
+        else if (value.is_number() || value.is_boolean())
+            Set(key, value.dump());
     }
     return true;
 }

@@ -37,15 +37,12 @@ std::string LocaleFromEnvironment() {
 
 SystemLanguage Language::FromLocaleName(const std::string& locale) {
     static const std::map<std::string, SystemLanguage> byCode = {
-        {"en", SystemLanguage::English},    {"da", SystemLanguage::Danish},
-        {"nl", SystemLanguage::Dutch},      {"fi", SystemLanguage::Finnish},
-        {"fr", SystemLanguage::French},     {"de", SystemLanguage::German},
-        {"id", SystemLanguage::Indonesian}, {"in", SystemLanguage::Indonesian},
-        {"it", SystemLanguage::Italian},    {"ja", SystemLanguage::Japanese},
-        {"ko", SystemLanguage::Korean},     {"no", SystemLanguage::Norwegian},
-        {"nb", SystemLanguage::Norwegian},  {"nn", SystemLanguage::Norwegian},
-        {"pl", SystemLanguage::Polish},     {"pt", SystemLanguage::Portuguese},
-        {"ru", SystemLanguage::Russian},    {"es", SystemLanguage::Spanish},
+        {"en", SystemLanguage::English},    {"da", SystemLanguage::Danish},     {"nl", SystemLanguage::Dutch},
+        {"fi", SystemLanguage::Finnish},    {"fr", SystemLanguage::French},     {"de", SystemLanguage::German},
+        {"id", SystemLanguage::Indonesian}, {"in", SystemLanguage::Indonesian}, {"it", SystemLanguage::Italian},
+        {"ja", SystemLanguage::Japanese},   {"ko", SystemLanguage::Korean},     {"no", SystemLanguage::Norwegian},
+        {"nb", SystemLanguage::Norwegian},  {"nn", SystemLanguage::Norwegian},  {"pl", SystemLanguage::Polish},
+        {"pt", SystemLanguage::Portuguese}, {"ru", SystemLanguage::Russian},    {"es", SystemLanguage::Spanish},
         {"sv", SystemLanguage::Swedish},    {"tr", SystemLanguage::Turkish},
     };
     std::string name = Lower(locale.substr(0, locale.find_first_of(".@")));

@@ -32,15 +32,32 @@ void Runner::AddStageHook(FrameStage stage, std::function<void()> hook) {
 
 void Runner::RunStage(FrameStage stage) {
     switch (stage) {
-        case FrameStage::Clock: DelayedOperation::RevealDue(); break;
-        case FrameStage::FixedStep: world->RunFixedPass(); break;
-        case FrameStage::Input: Input::BeginFrame(); break;
-        case FrameStage::Update: world->RunUpdatePass(); break;
-        case FrameStage::Tasks: world->Tasks().ResumeFrameWaits(); break;
-        case FrameStage::Late: world->RunLatePass(); break;
-        case FrameStage::Destroys: world->FlushDestroys(); break;
-        case FrameStage::EndOfFrame: world->Tasks().ResumeEndOfFrameWaits(); break;
-        default: break;
+        case FrameStage::Clock:
+            DelayedOperation::RevealDue();
+            break;
+        case FrameStage::FixedStep:
+            world->RunFixedPass();
+            break;
+        case FrameStage::Input:
+            Input::BeginFrame();
+            break;
+        case FrameStage::Update:
+            world->RunUpdatePass();
+            break;
+        case FrameStage::Tasks:
+            world->Tasks().ResumeFrameWaits();
+            break;
+        case FrameStage::Late:
+            world->RunLatePass();
+            break;
+        case FrameStage::Destroys:
+            world->FlushDestroys();
+            break;
+        case FrameStage::EndOfFrame:
+            world->Tasks().ResumeEndOfFrameWaits();
+            break;
+        default:
+            break;
     }
     for (auto& hook : hooks[static_cast<int>(stage)]) hook();
 }
@@ -61,9 +78,9 @@ void Runner::Frame(float frameDelta, float realDelta) {
     Time::BeginFrame(frameDelta, realDelta);
     RunStage(FrameStage::Clock);
     RunFixedSteps(frameDelta);
-    for (FrameStage stage : {FrameStage::Input, FrameStage::UiPointer, FrameStage::Update, FrameStage::Tweens,
-                             FrameStage::Tasks, FrameStage::Late, FrameStage::Audio, FrameStage::Destroys,
-                             FrameStage::Render, FrameStage::EndOfFrame}) {
+    for (FrameStage stage :
+         {FrameStage::Input, FrameStage::UiPointer, FrameStage::Update, FrameStage::Tweens, FrameStage::Tasks,
+          FrameStage::Late, FrameStage::Audio, FrameStage::Destroys, FrameStage::Render, FrameStage::EndOfFrame}) {
         RunStage(stage);
     }
 }

@@ -25,7 +25,8 @@ public:
     static void Register(const std::string& typeName) {
         Register(typeName, [] { return std::make_unique<T>(); });
         if constexpr (std::is_copy_constructible_v<T>) {
-            RegisterCloner(typeid(T), [](const Component& source) { return std::make_unique<T>(static_cast<const T&>(source)); });
+            RegisterCloner(typeid(T),
+                           [](const Component& source) { return std::make_unique<T>(static_cast<const T&>(source)); });
         }
     }
     static void Register(const std::string& typeName, Factory factory);

@@ -35,7 +35,8 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (const auto& component : components) {
-            if (auto* match = dynamic_cast<T*>(component.get()); match && !component->IsMarkedForDestroy()) return match;
+            if (auto* match = dynamic_cast<T*>(component.get()); match && !component->IsMarkedForDestroy())
+                return match;
         }
         return nullptr;
     }
@@ -44,7 +45,8 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& component : components) {
-            if (auto* match = dynamic_cast<T*>(component.get()); match && !component->IsMarkedForDestroy()) found.push_back(match);
+            if (auto* match = dynamic_cast<T*>(component.get()); match && !component->IsMarkedForDestroy())
+                found.push_back(match);
         }
         return found;
     }

@@ -104,16 +104,16 @@ Transform::Affine Transform::LocalMatrix() const {
     float radians = localRotationZ * std::numbers::pi_v<float> / 180.0f;
     float cosine = std::cos(radians);
     float sine = std::sin(radians);
-    return {cosine * localScale.x, sine * localScale.x, -sine * localScale.y, cosine * localScale.y,
-            localPosition.x, localPosition.y};
+    return {cosine * localScale.x, sine * localScale.x, -sine * localScale.y,
+            cosine * localScale.y, localPosition.x,     localPosition.y};
 }
 
 Transform::Affine Transform::WorldMatrix() const {
     Affine local = LocalMatrix();
     if (!parent) return local;
     Affine p = parent->WorldMatrix();
-    return {p.a * local.a + p.c * local.b, p.b * local.a + p.d * local.b,
-            p.a * local.c + p.c * local.d, p.b * local.c + p.d * local.d,
+    return {p.a * local.a + p.c * local.b,          p.b * local.a + p.d * local.b,
+            p.a * local.c + p.c * local.d,          p.b * local.c + p.d * local.d,
             p.a * local.tx + p.c * local.ty + p.tx, p.b * local.tx + p.d * local.ty + p.ty};
 }
 
@@ -138,9 +138,7 @@ Vector3 Transform::GetPosition() const {
     return {m.tx, m.ty, WorldZ()};
 }
 
-void Transform::SetPosition(Vector3 world) {
-    localPosition = parent ? parent->InverseTransformPoint(world) : world;
-}
+void Transform::SetPosition(Vector3 world) { localPosition = parent ? parent->InverseTransformPoint(world) : world; }
 
 float Transform::GetRotationZ() const {
     return NormalizeDegrees(localRotationZ + (parent ? parent->GetRotationZ() : 0));

@@ -63,11 +63,15 @@ void TaskScheduler::ResumeFrameWaits() {
     ResumeDue([frame](const WaitState& wait) {
         if (wait.sinceFrame >= frame) return false;
         switch (wait.kind) {
-            case WaitKind::NextFrame: return true;
+            case WaitKind::NextFrame:
+                return true;
             // The tolerance absorbs float frame deltas that sum just short of the mark.
-            case WaitKind::Seconds: return Time::GetTime() + 1e-5f >= wait.untilTime;
-            case WaitKind::Until: return wait.condition();
-            default: return false;
+            case WaitKind::Seconds:
+                return Time::GetTime() + 1e-5f >= wait.untilTime;
+            case WaitKind::Until:
+                return wait.condition();
+            default:
+                return false;
         }
     });
 }

@@ -13,8 +13,7 @@ constexpr std::size_t GROUP_DIGITS = 4;
 
 }  // namespace
 
-std::string Base64::Encode(std::span<const std::uint8_t> bytes)
-{
+std::string Base64::Encode(std::span<const std::uint8_t> bytes) {
     std::string text;
     text.reserve((bytes.size() + GROUP_BYTES - 1) / GROUP_BYTES * GROUP_DIGITS);
     for (std::size_t start = 0; start < bytes.size(); start += GROUP_BYTES) {
@@ -31,8 +30,7 @@ std::string Base64::Encode(std::span<const std::uint8_t> bytes)
     return text;
 }
 
-std::optional<std::vector<std::uint8_t>> Base64::Decode(std::string_view text)
-{
+std::optional<std::vector<std::uint8_t>> Base64::Decode(std::string_view text) {
     if (text.size() % GROUP_DIGITS != 0) {
         return std::nullopt;
     }
@@ -62,16 +60,14 @@ std::optional<std::vector<std::uint8_t>> Base64::Decode(std::string_view text)
     return bytes;
 }
 
-std::size_t Base64::PaddingLength(std::string_view digits)
-{
+std::size_t Base64::PaddingLength(std::string_view digits) {
     if (digits.ends_with("==")) {
         return 2;
     }
     return digits.ends_with(PADDING) ? 1 : 0;
 }
 
-int Base64::DigitValue(char digit)
-{
+int Base64::DigitValue(char digit) {
     const std::size_t position = ALPHABET.find(digit);
     return position == std::string_view::npos ? -1 : static_cast<int>(position);
 }

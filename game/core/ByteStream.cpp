@@ -6,8 +6,7 @@ namespace Game::Utils {
 
 ByteStream::ByteStream(std::span<const std::uint8_t> data) : data(data) {}
 
-bool ByteStream::Read(std::span<std::uint8_t> destination)
-{
+bool ByteStream::Read(std::span<std::uint8_t> destination) {
     if (destination.size() > Remaining()) {
         Fail();
         return false;
@@ -17,8 +16,7 @@ bool ByteStream::Read(std::span<std::uint8_t> destination)
     return true;
 }
 
-bool ByteStream::ReadNext(std::uint8_t& value)
-{
+bool ByteStream::ReadNext(std::uint8_t& value) {
     if (Remaining() == 0) {
         return false;
     }
@@ -27,8 +25,7 @@ bool ByteStream::ReadNext(std::uint8_t& value)
     return true;
 }
 
-void ByteStream::Fail()
-{
+void ByteStream::Fail() {
     failed = true;
     position = data.size();
 }

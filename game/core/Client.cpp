@@ -80,7 +80,8 @@ void Client::OnABManagerInit(Game::Core::BaseEvent&) {
 }
 
 void Client::OnParseConfig(Game::Core::BaseEvent&) {
-    Game::Manager::ConfigManager::Instance()->UnBind(GameEvent::PARSE_CONFIG, EventObjectHandler(this, &Client::OnParseConfig));
+    Game::Manager::ConfigManager::Instance()->UnBind(GameEvent::PARSE_CONFIG,
+                                                     EventObjectHandler(this, &Client::OnParseConfig));
     InitController();
 }
 

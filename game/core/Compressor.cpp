@@ -18,17 +18,13 @@ constexpr int MEMORY_LEVEL = 8;
 constexpr std::size_t READ_CHUNK_SIZE = 1024;
 
 // zlib counts input in uInt; larger buffers would be silently cut short.
-bool FitsZlib(std::size_t size)
-{
-    return size <= std::numeric_limits<uInt>::max();
-}
+bool FitsZlib(std::size_t size) { return size <= std::numeric_limits<uInt>::max(); }
 
 // Gives the inflate state back to zlib however the decompression ends.
 class Inflater {
 public:
     Inflater() { initialised = inflateInit2(&stream, GZIP_WINDOW_BITS) == Z_OK; }
-    ~Inflater()
-    {
+    ~Inflater() {
         if (initialised) {
             inflateEnd(&stream);
         }
@@ -42,19 +38,17 @@ public:
 
 }  // namespace
 
-std::vector<std::uint8_t> Compressor::Compress(std::string_view text)
-{
+std::vector<std::uint8_t> Compressor::Compress(std::string_view text) {
     return Compress(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
-std::vector<std::uint8_t> Compressor::Compress(std::span<const std::uint8_t> bytes)
-{
+std::vector<std::uint8_t> Compressor::Compress(std::span<const std::uint8_t> bytes) {
     if (!FitsZlib(bytes.size())) {
         throw std::length_error("Compressor: input too large");
     }
     z_stream stream{};
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GZIP_WINDOW_BITS, MEMORY_LEVEL,
-                     Z_DEFAULT_STRATEGY) != Z_OK) {
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GZIP_WINDOW_BITS, MEMORY_LEVEL, Z_DEFAULT_STRATEGY) !=
+        Z_OK) {
         throw std::bad_alloc();
     }
     // deflateBound covers the gzip header and trailer, so one call finishes the member.
@@ -69,13 +63,11 @@ std::vector<std::uint8_t> Compressor::Compress(std::span<const std::uint8_t> byt
     return compressed;
 }
 
-std::string Compressor::CompressToString(std::span<const std::uint8_t> bytes)
-{
+std::string Compressor::CompressToString(std::span<const std::uint8_t> bytes) {
     return Base64::Encode(Compress(bytes));
 }
 
-std::optional<std::vector<std::uint8_t>> Compressor::Uncompress(std::span<const std::uint8_t> bytes)
-{
+std::optional<std::vector<std::uint8_t>> Compressor::Uncompress(std::span<const std::uint8_t> bytes) {
     if (!FitsZlib(bytes.size())) {
         return std::nullopt;
     }
@@ -109,8 +101,7 @@ std::optional<std::vector<std::uint8_t>> Compressor::Uncompress(std::span<const 
     return result;
 }
 
-std::optional<std::string> Compressor::UnCompress(std::span<const std::uint8_t> bytes)
-{
+std::optional<std::string> Compressor::UnCompress(std::span<const std::uint8_t> bytes) {
     const std::optional<std::vector<std::uint8_t>> text = Uncompress(bytes);
     if (!text) {
         return std::nullopt;
@@ -118,8 +109,7 @@ std::optional<std::string> Compressor::UnCompress(std::span<const std::uint8_t> 
     return std::string(text->begin(), text->end());
 }
 
-std::optional<std::vector<std::uint8_t>> Compressor::UncompressToBytes(std::string_view text)
-{
+std::optional<std::vector<std::uint8_t>> Compressor::UncompressToBytes(std::string_view text) {
     const std::optional<std::vector<std::uint8_t>> compressed = Base64::Decode(text);
     if (!compressed) {
         return std::nullopt;

@@ -30,8 +30,6 @@ bool EventObject::Fire(BaseEvent& evt) {
 
 void EventObject::Init() {}
 
-void EventObject::Destroy() {
-    events.reset();
-}
+void EventObject::Destroy() { events.reset(); }
 
 }  // namespace Game::Core

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/core/EventTable.h"
 #include "game/core/IEventObject.h"
 #include "game/core/IObject.h"
-#include "game/core/EventTable.h"
 
 #include <optional>
 #include <string>

@@ -16,14 +16,11 @@ namespace Game::Core {
 class EventObjectHandler {
 public:
     template <typename Target, typename Owner>
-        requires std::derived_from<Target, Owner>
-    EventObjectHandler(Target* target, void (Owner::*operation)(BaseEvent&))
+    requires std::derived_from<Target, Owner> EventObjectHandler(Target* target, void (Owner::*operation)(BaseEvent&))
         : targetObject(static_cast<Owner*>(target)),
           ownerType(typeid(Owner)),
           operationKey(reinterpret_cast<const char*>(&operation), sizeof(operation)),
-          call([owner = static_cast<Owner*>(target), operation](BaseEvent& evt) {
-              (owner->*operation)(evt);
-          }) {}
+          call([owner = static_cast<Owner*>(target), operation](BaseEvent& evt) { (owner->*operation)(evt); }) {}
 
     void operator()(BaseEvent& evt) const;
     bool operator==(const EventObjectHandler& other) const;

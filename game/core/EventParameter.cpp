@@ -20,25 +20,15 @@ EventParameter EventParameter::Array(std::vector<Value> values) {
     return parameter;
 }
 
-bool EventParameter::IsNone() const {
-    return std::holds_alternative<std::monostate>(content);
-}
+bool EventParameter::IsNone() const { return std::holds_alternative<std::monostate>(content); }
 
-bool EventParameter::AsBool() const {
-    return std::get<bool>(Single());
-}
+bool EventParameter::AsBool() const { return std::get<bool>(Single()); }
 
-std::int32_t EventParameter::AsInt() const {
-    return std::get<std::int32_t>(Single());
-}
+std::int32_t EventParameter::AsInt() const { return std::get<std::int32_t>(Single()); }
 
-std::uint32_t EventParameter::AsUInt() const {
-    return std::get<std::uint32_t>(Single());
-}
+std::uint32_t EventParameter::AsUInt() const { return std::get<std::uint32_t>(Single()); }
 
-float EventParameter::AsFloat() const {
-    return std::get<float>(Single());
-}
+float EventParameter::AsFloat() const { return std::get<float>(Single()); }
 
 std::size_t EventParameter::Count() const {
     const auto* values = std::get_if<std::vector<Value>>(&content);
@@ -50,8 +40,6 @@ EventParameter EventParameter::At(std::size_t index) const {
     return std::visit([](auto element) { return EventParameter(element); }, value);
 }
 
-const EventParameter::Value& EventParameter::Single() const {
-    return std::get<Value>(content);
-}
+const EventParameter::Value& EventParameter::Single() const { return std::get<Value>(content); }
 
 }  // namespace Game::Core

@@ -1,8 +1,17 @@
 #include "game/core/GameComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/components/BlinkObject.h"
+#include "game/components/ButtonObject.h"
+#include "game/components/FloatObject.h"
 #include "game/components/FrameAnimation.h"
+#include "game/components/HorizontalMoveObject.h"
+#include "game/components/Line.h"
+#include "game/components/RotateObject.h"
+#include "game/components/ShakeObject.h"
 #include "game/components/SpriteAssets.h"
+#include "game/components/VerticalMoveObject.h"
+#include "game/components/ZoomInOutObject.h"
 
 namespace Game::Core {
 
@@ -10,6 +19,15 @@ void RegisterGameComponents() {
     using Engine::ComponentRegistry;
     ComponentRegistry::Register<BasicScript::Component::FrameAnimation>("FrameAnimation");
     ComponentRegistry::Register<BasicScript::Component::SpriteAssets>("SpriteAssets");
+    ComponentRegistry::Register<BasicScript::Component::ButtonObject>("ButtonObject");
+    ComponentRegistry::Register<BasicScript::Component::BlinkObject>("BlinkObject");
+    ComponentRegistry::Register<BasicScript::Component::FloatObject>("FloatObject");
+    ComponentRegistry::Register<BasicScript::Component::HorizontalMoveObject>("HorizontalMoveObject");
+    ComponentRegistry::Register<BasicScript::Component::VerticalMoveObject>("VerticalMoveObject");
+    ComponentRegistry::Register<BasicScript::Component::Line>("Line");
+    ComponentRegistry::Register<BasicScript::Component::RotateObject>("RotateObject");
+    ComponentRegistry::Register<BasicScript::Component::ShakeObject>("ShakeObject");
+    ComponentRegistry::Register<BasicScript::Component::ZoomInOutObject>("ZoomInOutObject");
 }
 
 }  // namespace Game::Core

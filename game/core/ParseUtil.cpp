@@ -17,26 +17,18 @@ std::array<std::uint8_t, 2> ParseUtil::shortBuffer{};
 std::array<std::uint8_t, 4> ParseUtil::intBuffer{};
 std::array<std::uint8_t, ParseUtil::MAX_STRING_LENGTH> ParseUtil::stringBuffer{};
 
-std::uint8_t ParseUtil::ReadByte(ByteStream& stream)
-{
+std::uint8_t ParseUtil::ReadByte(ByteStream& stream) {
     if (!stream.ReadNext(lastByte)) {
         lastByte = END_OF_DATA_BYTE;
     }
     return lastByte;
 }
 
-bool ParseUtil::ReadBool(ByteStream& stream)
-{
-    return ReadByte(stream) == 1;
-}
+bool ParseUtil::ReadBool(ByteStream& stream) { return ReadByte(stream) == 1; }
 
-int ParseUtil::ReadInt16(ByteStream& stream)
-{
-    return static_cast<std::int16_t>(ReadUInt16(stream));
-}
+int ParseUtil::ReadInt16(ByteStream& stream) { return static_cast<std::int16_t>(ReadUInt16(stream)); }
 
-unsigned int ParseUtil::ReadUInt16(ByteStream& stream)
-{
+unsigned int ParseUtil::ReadUInt16(ByteStream& stream) {
     if (!stream.Read(shortBuffer)) {
         return 0;
     }
@@ -44,18 +36,11 @@ unsigned int ParseUtil::ReadUInt16(ByteStream& stream)
     return (static_cast<unsigned int>(shortBuffer[0]) << 8) | shortBuffer[1];
 }
 
-int ParseUtil::ReadInt32(ByteStream& stream)
-{
-    return static_cast<std::int32_t>(ReadBigEndian32(stream));
-}
+int ParseUtil::ReadInt32(ByteStream& stream) { return static_cast<std::int32_t>(ReadBigEndian32(stream)); }
 
-float ParseUtil::ReadFloat32(ByteStream& stream)
-{
-    return std::bit_cast<float>(ReadBigEndian32(stream));
-}
+float ParseUtil::ReadFloat32(ByteStream& stream) { return std::bit_cast<float>(ReadBigEndian32(stream)); }
 
-std::string ParseUtil::ReadString(ByteStream& stream)
-{
+std::string ParseUtil::ReadString(ByteStream& stream) {
     const int length = ReadInt16(stream);
     if (length == 0) {
         return {};
@@ -71,8 +56,7 @@ std::string ParseUtil::ReadString(ByteStream& stream)
     return std::string(text.begin(), text.end());
 }
 
-std::optional<std::vector<int>> ParseUtil::ReadInt32Array(ByteStream& stream)
-{
+std::optional<std::vector<int>> ParseUtil::ReadInt32Array(ByteStream& stream) {
     const unsigned int count = ReadUInt16(stream);
     if (count == 0) {
         return std::nullopt;
@@ -88,8 +72,7 @@ std::optional<std::vector<int>> ParseUtil::ReadInt32Array(ByteStream& stream)
     return values;
 }
 
-std::optional<std::vector<std::string>> ParseUtil::ReadStringArray(ByteStream& stream)
-{
+std::optional<std::vector<std::string>> ParseUtil::ReadStringArray(ByteStream& stream) {
     const unsigned int count = ReadUInt16(stream);
     if (count == 0) {
         return std::nullopt;
@@ -110,8 +93,7 @@ std::optional<std::vector<std::string>> ParseUtil::ReadStringArray(ByteStream& s
     return values;
 }
 
-std::uint32_t ParseUtil::ReadBigEndian32(ByteStream& stream)
-{
+std::uint32_t ParseUtil::ReadBigEndian32(ByteStream& stream) {
     if (!stream.Read(intBuffer)) {
         return 0;
     }

@@ -11,6 +11,7 @@
 #include "game/core/LoadEvent.h"
 #include "game/core/Trace.h"
 #include "game/core/const/PathConst.h"
+#include "game/core/const/ShaderConst.h"
 
 namespace Game::Manager {
 
@@ -29,7 +30,13 @@ std::shared_ptr<Engine::Sprite> FindByName(const SpriteList& list, const std::st
 
 }  // namespace
 
-AssetBundleManager::AssetBundleManager() { commonResources[FONT_BUNDLE] = nullptr; }
+AssetBundleManager::AssetBundleManager() {
+    for (const char* name : {Const::ShaderConst::Lit, Const::ShaderConst::FILL, Const::ShaderConst::WATER,
+                             Const::ShaderConst::WATER_FILL}) {
+        shaders[name] = Engine::Shader::Find(name);
+    }
+    commonResources[FONT_BUNDLE] = nullptr;
+}
 
 void AssetBundleManager::FireEvent(const char* eventName) {
     Core::BaseEvent evt(eventName);
@@ -85,8 +92,10 @@ void AssetBundleManager::LoadCharacterResources() {
     needLoadResNum = 0;
     std::vector<std::shared_ptr<ResourceLoader>> made;
     for (const std::string& name : {std::string(CHARACTER_MODEL)}) {
-        auto loader = std::make_shared<ResourceLoader>(std::string(Const::PathConst::MODEL) + name, name + ".prefab", false);
-        loader->Bind(LoadEvent::LOAD_COMPLETE, Core::EventObjectHandler(this, &AssetBundleManager::OnCharacterResLoadComplete));
+        auto loader =
+            std::make_shared<ResourceLoader>(std::string(Const::PathConst::MODEL) + name, name + ".prefab", false);
+        loader->Bind(LoadEvent::LOAD_COMPLETE,
+                     Core::EventObjectHandler(this, &AssetBundleManager::OnCharacterResLoadComplete));
         ++needLoadResNum;
         made.push_back(loader);
     }
@@ -114,9 +123,8 @@ void AssetBundleManager::OnCharacterResLoadComplete(Core::BaseEvent& evt) {
 
 void AssetBundleManager::TakeCharacterSprites(Engine::Transform* model) {
     const std::pair<const char*, SpriteList*> lists[] = {
-        {"Clothing", &clothingSprites},           {"Face", &faceSprites},
-        {"Hair", &hairSprites},                   {"ChildClothing", &childClothingSprites},
-        {"ChildFace", &childFaceSprites},         {"ChildHair", &childHairSprites},
+        {"Clothing", &clothingSprites},           {"Face", &faceSprites},           {"Hair", &hairSprites},
+        {"ChildClothing", &childClothingSprites}, {"ChildFace", &childFaceSprites}, {"ChildHair", &childHairSprites},
         {"BabyClothing", &babyClothingSprites},   {"BabyFace", &babyFaceSprites},
     };
     for (auto [childName, list] : lists) {
@@ -147,6 +155,11 @@ std::shared_ptr<Engine::Sprite> AssetBundleManager::GetHairSprite(const std::str
 }
 
 std::shared_ptr<Engine::Sprite> AssetBundleManager::GetTopsIcon(const std::string&) const { return nullptr; }
+
+std::shared_ptr<Engine::Shader> AssetBundleManager::GetShader(const std::string& name) const {
+    auto found = shaders.find(name);
+    return found == shaders.end() ? nullptr : found->second;
+}
 
 void AssetBundleManager::ClearAssets(bool isDisposeResources) {
     loadingResNum = 0;

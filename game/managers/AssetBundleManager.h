@@ -8,6 +8,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Object.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/Task.h"
 #include "game/core/Singleton.h"
@@ -44,6 +45,8 @@ public:
     std::shared_ptr<Engine::Sprite> GetHairSprite(const std::string& id) const;
     // Garments have no icon sprites.
     std::shared_ptr<Engine::Sprite> GetTopsIcon(const std::string& id) const;
+    // One of the four cached sprite shaders, or null.
+    std::shared_ptr<Engine::Shader> GetShader(const std::string& name) const;
 
     void ClearAssets(bool isDisposeResources);
     void UnloadUnusedAssets(bool isForce);
@@ -52,6 +55,7 @@ public:
     std::shared_ptr<Engine::BundleManifest> manifest;
     std::map<std::string, std::shared_ptr<Engine::AssetBundle>> commonResources;
     std::map<std::string, std::shared_ptr<Core::Loader::AssetBundleData>> loadedResources;
+    std::map<std::string, std::shared_ptr<Engine::Shader>> shaders;
     Engine::Ref<Engine::GameObject> characterResModel;
     SpriteList clothingSprites, faceSprites, hairSprites;
     SpriteList childClothingSprites, childFaceSprites, childHairSprites;

@@ -7,9 +7,9 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/core/ByteStream.h"
 #include "game/core/Client.h"
 #include "game/core/ClientConfig.h"
-#include "game/core/ByteStream.h"
 #include "game/main/GameEvent.h"
 #include "game/main/model/SceneModel.h"
 
@@ -54,7 +54,8 @@ Engine::Task ConfigManager::LoadTask() {
     auto loading = opening->bundle->LoadAllAssetsAsync(Engine::AssetKind::Text);
     co_await *loading;
     txtScript.clear();
-    for (const auto& asset : loading->allAssets) txtScript.push_back(std::static_pointer_cast<Engine::TextAsset>(asset));
+    for (const auto& asset : loading->allAssets)
+        txtScript.push_back(std::static_pointer_cast<Engine::TextAsset>(asset));
     scriptNum = static_cast<int>(txtScript.size());
     StartParseConfig();
 }

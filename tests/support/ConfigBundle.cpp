@@ -25,7 +25,8 @@ std::vector<uint8_t> EmptyTable() { return {0, 0, 0, 0}; }
 
 std::vector<NamedTable> SixEmptyTables() {
     std::vector<NamedTable> tables;
-    for (const char* name : {"item", "compose", "tops", "pants", "shoes", "Body"}) tables.push_back({name, EmptyTable()});
+    for (const char* name : {"item", "compose", "tops", "pants", "shoes", "Body"})
+        tables.push_back({name, EmptyTable()});
     return tables;
 }
 

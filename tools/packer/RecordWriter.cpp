@@ -13,15 +13,13 @@ using Game::Main::Model::TopsData;
 namespace {
 
 // Alpha is not stored: the reader makes every colour opaque.
-void WriteColor(TableWriter& writer, Color32 color)
-{
+void WriteColor(TableWriter& writer, Color32 color) {
     writer.WriteByte(color.r);
     writer.WriteByte(color.g);
     writer.WriteByte(color.b);
 }
 
-void WriteIdentity(TableWriter& writer, const ItemData& data)
-{
+void WriteIdentity(TableWriter& writer, const ItemData& data) {
     writer.WriteString(data.id);
     writer.WriteByte(data.type);
     writer.WriteByte(data.layer);
@@ -31,8 +29,7 @@ void WriteIdentity(TableWriter& writer, const ItemData& data)
     writer.WriteInt32(data.scriptType);
 }
 
-void WritePlacing(TableWriter& writer, const ItemData& data)
-{
+void WritePlacing(TableWriter& writer, const ItemData& data) {
     writer.WriteBool(data.canEat);
     writer.WriteBool(data.canSit);
     writer.WriteByte(data.sitType);
@@ -47,8 +44,7 @@ void WritePlacing(TableWriter& writer, const ItemData& data)
     writer.WriteBool(data.onlyAboveCanPlace);
 }
 
-void WriteDragging(TableWriter& writer, const ItemData& data)
-{
+void WriteDragging(TableWriter& writer, const ItemData& data) {
     writer.WriteBool(data.canDrag);
     writer.WriteFloat32(data.dragX);
     writer.WriteFloat32(data.dragY);
@@ -60,8 +56,7 @@ void WriteDragging(TableWriter& writer, const ItemData& data)
     writer.WriteStringArray(data.quicklyClickSound);
 }
 
-void WriteWearing(TableWriter& writer, const ItemData& data)
-{
+void WriteWearing(TableWriter& writer, const ItemData& data) {
     writer.WriteBool(data.canHold);
     writer.WriteFloat32(data.holdX);
     writer.WriteFloat32(data.holdY);
@@ -96,8 +91,7 @@ void WriteWearing(TableWriter& writer, const ItemData& data)
     writer.WriteBool(data.canDestroy);
 }
 
-void WriteCharacterParts(TableWriter& writer, const ItemData& data)
-{
+void WriteCharacterParts(TableWriter& writer, const ItemData& data) {
     writer.WriteInt32(data.headId);
     writer.WriteInt32(data.hairId);
     writer.WriteInt32(data.bodyId);
@@ -112,8 +106,7 @@ void WriteCharacterParts(TableWriter& writer, const ItemData& data)
     writer.WriteInt32(data.featureId);
 }
 
-void WriteAngles(TableWriter& writer, const ItemData& data)
-{
+void WriteAngles(TableWriter& writer, const ItemData& data) {
     writer.WriteInt32(data.normalAngle);
     writer.WriteInt32Array(data.parentAngleTyes);
     writer.WriteInt32Array(data.parentAngles);
@@ -121,8 +114,7 @@ void WriteAngles(TableWriter& writer, const ItemData& data)
     writer.WriteInt32(data.childAngle);
 }
 
-void WriteColorsAndParameters(TableWriter& writer, const ItemData& data)
-{
+void WriteColorsAndParameters(TableWriter& writer, const ItemData& data) {
     WriteColor(writer, data.hairColor);
     WriteColor(writer, data.bodyColor);
     WriteColor(writer, data.color);
@@ -136,8 +128,7 @@ void WriteColorsAndParameters(TableWriter& writer, const ItemData& data)
     writer.WriteStringArray(data.parmsVal);
 }
 
-void WriteBehaviour(TableWriter& writer, const ItemData& data)
-{
+void WriteBehaviour(TableWriter& writer, const ItemData& data) {
     writer.WriteBool(data.canFlip);
     writer.WriteBool(data.canBurn);
     writer.WriteBool(data.forceStand);
@@ -153,8 +144,7 @@ void WriteBehaviour(TableWriter& writer, const ItemData& data)
 }
 }  // namespace
 
-void WriteItemData(TableWriter& writer, const ItemData& data)
-{
+void WriteItemData(TableWriter& writer, const ItemData& data) {
     WriteIdentity(writer, data);
     WritePlacing(writer, data);
     WriteDragging(writer, data);
@@ -165,15 +155,13 @@ void WriteItemData(TableWriter& writer, const ItemData& data)
     WriteBehaviour(writer, data);
 }
 
-void WriteComposeData(TableWriter& writer, const ComposeData& data)
-{
+void WriteComposeData(TableWriter& writer, const ComposeData& data) {
     writer.WriteString(data.id1);
     writer.WriteString(data.id2);
     writer.WriteString(data.id3);
 }
 
-void WriteTopsData(TableWriter& writer, const TopsData& data)
-{
+void WriteTopsData(TableWriter& writer, const TopsData& data) {
     writer.WriteString(data.id);
     writer.WriteInt32(data.typeId);
     writer.WriteString(data.topsSprite);
@@ -196,8 +184,7 @@ void WriteTopsData(TableWriter& writer, const TopsData& data)
     writer.WriteFloat32(data.rightLowerY);
 }
 
-void WritePantsData(TableWriter& writer, const PantsData& data)
-{
+void WritePantsData(TableWriter& writer, const PantsData& data) {
     writer.WriteString(data.id);
     writer.WriteInt32(data.typeId);
     writer.WriteString(data.pantsSprite);
@@ -220,8 +207,7 @@ void WritePantsData(TableWriter& writer, const PantsData& data)
     writer.WriteFloat32(data.rightLowerY);
 }
 
-void WriteShoesData(TableWriter& writer, const ShoesData& data)
-{
+void WriteShoesData(TableWriter& writer, const ShoesData& data) {
     writer.WriteInt32(data.id);
     writer.WriteString(data.leftSprite);
     writer.WriteFloat32(data.leftX);
@@ -231,8 +217,7 @@ void WriteShoesData(TableWriter& writer, const ShoesData& data)
     writer.WriteFloat32(data.rightY);
 }
 
-void WriteBodyData(TableWriter& writer, const BodyData& data)
-{
+void WriteBodyData(TableWriter& writer, const BodyData& data) {
     writer.WriteString(data.id);
     writer.WriteInt32(data.typeId);
     writer.WriteString(data.sprite);

@@ -16,7 +16,7 @@ struct AgeGateTexts {
 };
 
 constexpr AgeGateTexts ENGLISH = {"Please verify your year of birth to continue",
-                              "This information is only used for age verification and is never stored"};
+                                  "This information is only used for age verification and is never stored"};
 
 constexpr AgeGateTexts SIMPLIFIED_CHINESE = {"请输入你的出生年份以继续", "该信息仅用于年龄验证并不会被存储"};
 
@@ -50,7 +50,8 @@ const std::map<SystemLanguage, AgeGateTexts>& TextsByLanguage() {
         {SystemLanguage::Japanese,
          {"続行するには、生まれたとしを にんしょうする必要があります",
           "この情報はねんれいにんしょう目的のみで使用され、保存されることはありません"}},
-        {SystemLanguage::Korean, {"계속하려면 생년월일을 확인하십시오", "이 정보는 연령 확인에만 사용되며 저장되지 않습니다"}},
+        {SystemLanguage::Korean,
+         {"계속하려면 생년월일을 확인하십시오", "이 정보는 연령 확인에만 사용되며 저장되지 않습니다"}},
         {SystemLanguage::Portuguese,
          {"Favor verificar o seu ano de nascimento para continuar",
           "Esta informação é utilizada apenas para verificar a sua idade e nunca é guardada"}},

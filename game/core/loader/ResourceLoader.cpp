@@ -20,13 +20,16 @@ std::string Lower(std::string text) {
     return text;
 }
 
-// Closes the bundle of a record nobody uses any more and forgets it.
+// Closes the bundle of a record nobody uses any more and forgets it. After a
+// registry reset the path may name a newer record, which stays.
 void CloseRecord(const std::string& url, AssetBundleData& record) {
     if (record.assetBundle) record.assetBundle->Unload();
     record.assetBundle.reset();
     record.www.reset();
     record.resource.reset();
-    AssetBundleManager::Instance()->loadedResources.erase(url);
+    auto& registry = AssetBundleManager::Instance()->loadedResources;
+    auto found = registry.find(url);
+    if (found != registry.end() && found->second.get() == &record) registry.erase(found);
 }
 
 }  // namespace

@@ -6,8 +6,7 @@ namespace Game::Main::Model {
 
 using Utils::ParseUtil;
 
-BodyData BodyData::Read(Utils::ByteStream& stream)
-{
+BodyData BodyData::Read(Utils::ByteStream& stream) {
     BodyData data;
     data.id = ParseUtil::ReadString(stream);
     data.typeId = ParseUtil::ReadInt32(stream);

@@ -6,8 +6,7 @@ namespace Game::Main::Model {
 
 using Utils::ParseUtil;
 
-ComposeData ComposeData::Read(Utils::ByteStream& stream)
-{
+ComposeData ComposeData::Read(Utils::ByteStream& stream) {
     ComposeData data;
     data.id1 = ParseUtil::ReadString(stream);
     data.id2 = ParseUtil::ReadString(stream);

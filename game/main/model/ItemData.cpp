@@ -11,21 +11,16 @@ namespace {
 
 // Inside a record the data must go on: the reader's 255 at the end of the
 // data would otherwise let a cut-off record pass as whole.
-std::uint8_t ReadRecordByte(ByteStream& stream)
-{
+std::uint8_t ReadRecordByte(ByteStream& stream) {
     if (stream.Remaining() == 0) {
         stream.Fail();
     }
     return ParseUtil::ReadByte(stream);
 }
 
-bool ReadRecordBool(ByteStream& stream)
-{
-    return ReadRecordByte(stream) == 1;
-}
+bool ReadRecordBool(ByteStream& stream) { return ReadRecordByte(stream) == 1; }
 
-Color32 ReadColor(ByteStream& stream)
-{
+Color32 ReadColor(ByteStream& stream) {
     Color32 color;
     color.r = ReadRecordByte(stream);
     color.g = ReadRecordByte(stream);
@@ -33,8 +28,7 @@ Color32 ReadColor(ByteStream& stream)
     return color;
 }
 
-void ReadIdentity(ItemData& data, ByteStream& stream)
-{
+void ReadIdentity(ItemData& data, ByteStream& stream) {
     data.id = ParseUtil::ReadString(stream);
     data.type = ReadRecordByte(stream);
     data.layer = ReadRecordByte(stream);
@@ -44,8 +38,7 @@ void ReadIdentity(ItemData& data, ByteStream& stream)
     data.scriptType = ParseUtil::ReadInt32(stream);
 }
 
-void ReadPlacing(ItemData& data, ByteStream& stream)
-{
+void ReadPlacing(ItemData& data, ByteStream& stream) {
     data.canEat = ReadRecordBool(stream);
     data.canSit = ReadRecordBool(stream);
     data.sitType = ReadRecordByte(stream);
@@ -60,8 +53,7 @@ void ReadPlacing(ItemData& data, ByteStream& stream)
     data.onlyAboveCanPlace = ReadRecordBool(stream);
 }
 
-void ReadDragging(ItemData& data, ByteStream& stream)
-{
+void ReadDragging(ItemData& data, ByteStream& stream) {
     data.canDrag = ReadRecordBool(stream);
     data.dragX = ParseUtil::ReadFloat32(stream);
     data.dragY = ParseUtil::ReadFloat32(stream);
@@ -73,8 +65,7 @@ void ReadDragging(ItemData& data, ByteStream& stream)
     data.quicklyClickSound = ParseUtil::ReadStringArray(stream);
 }
 
-void ReadWearing(ItemData& data, ByteStream& stream)
-{
+void ReadWearing(ItemData& data, ByteStream& stream) {
     data.canHold = ReadRecordBool(stream);
     data.holdX = ParseUtil::ReadFloat32(stream);
     data.holdY = ParseUtil::ReadFloat32(stream);
@@ -109,8 +100,7 @@ void ReadWearing(ItemData& data, ByteStream& stream)
     data.canDestroy = ReadRecordBool(stream);
 }
 
-void ReadCharacterParts(ItemData& data, ByteStream& stream)
-{
+void ReadCharacterParts(ItemData& data, ByteStream& stream) {
     data.headId = ParseUtil::ReadInt32(stream);
     data.hairId = ParseUtil::ReadInt32(stream);
     data.bodyId = ParseUtil::ReadInt32(stream);
@@ -125,8 +115,7 @@ void ReadCharacterParts(ItemData& data, ByteStream& stream)
     data.featureId = ParseUtil::ReadInt32(stream);
 }
 
-void ReadAngles(ItemData& data, ByteStream& stream)
-{
+void ReadAngles(ItemData& data, ByteStream& stream) {
     data.normalAngle = ParseUtil::ReadInt32(stream);
     data.parentAngleTyes = ParseUtil::ReadInt32Array(stream);
     data.parentAngles = ParseUtil::ReadInt32Array(stream);
@@ -134,8 +123,7 @@ void ReadAngles(ItemData& data, ByteStream& stream)
     data.childAngle = ParseUtil::ReadInt32(stream);
 }
 
-void ReadColorsAndParameters(ItemData& data, ByteStream& stream)
-{
+void ReadColorsAndParameters(ItemData& data, ByteStream& stream) {
     data.hairColor = ReadColor(stream);
     data.bodyColor = ReadColor(stream);
     data.color = ReadColor(stream);
@@ -149,8 +137,7 @@ void ReadColorsAndParameters(ItemData& data, ByteStream& stream)
     data.parmsVal = ParseUtil::ReadStringArray(stream);
 }
 
-void ReadBehaviour(ItemData& data, ByteStream& stream)
-{
+void ReadBehaviour(ItemData& data, ByteStream& stream) {
     data.canFlip = ReadRecordBool(stream);
     data.canBurn = ReadRecordBool(stream);
     data.forceStand = ReadRecordBool(stream);
@@ -167,8 +154,7 @@ void ReadBehaviour(ItemData& data, ByteStream& stream)
 
 }  // namespace
 
-ItemData ItemData::Read(ByteStream& stream)
-{
+ItemData ItemData::Read(ByteStream& stream) {
     ItemData data;
     ReadIdentity(data, stream);
     ReadPlacing(data, stream);

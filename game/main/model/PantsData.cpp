@@ -6,8 +6,7 @@ namespace Game::Main::Model {
 
 using Utils::ParseUtil;
 
-PantsData PantsData::Read(Utils::ByteStream& stream)
-{
+PantsData PantsData::Read(Utils::ByteStream& stream) {
     PantsData data;
     data.id = ParseUtil::ReadString(stream);
     data.typeId = ParseUtil::ReadInt32(stream);

@@ -25,8 +25,7 @@ constexpr std::array<MapData, SceneModel::MAP_COUNT> MAP_CONFIG = {{
 
 // A record is only added once whole, so a bad table keeps what came before it.
 template <typename Record>
-bool ReadRecords(ByteStream& stream, const char* tableName, std::vector<Record>& records)
-{
+bool ReadRecords(ByteStream& stream, const char* tableName, std::vector<Record>& records) {
     const int count = Utils::ParseUtil::ReadInt32(stream);
     if (stream.Failed() || count < 0) {
         Engine::Log::Error(std::string("Config table ") + tableName + " has no valid record count");
@@ -46,8 +45,7 @@ bool ReadRecords(ByteStream& stream, const char* tableName, std::vector<Record>&
 }
 
 template <typename Record>
-bool ParseTable(ByteStream& stream, const char* tableName, std::vector<Record>& config)
-{
+bool ParseTable(ByteStream& stream, const char* tableName, std::vector<Record>& config) {
     std::vector<Record> records;
     const bool whole = ReadRecords(stream, tableName, records);
     config = std::move(records);
@@ -55,15 +53,13 @@ bool ParseTable(ByteStream& stream, const char* tableName, std::vector<Record>& 
 }
 
 template <typename Record, typename Matches>
-const Record* FindFirst(const std::vector<Record>& records, Matches matches)
-{
+const Record* FindFirst(const std::vector<Record>& records, Matches matches) {
     const auto found = std::find_if(records.begin(), records.end(), matches);
     return found == records.end() ? nullptr : &*found;
 }
 
 template <typename Record>
-const Record* FindById(const std::vector<Record>& records, std::string_view id)
-{
+const Record* FindById(const std::vector<Record>& records, std::string_view id) {
     return FindFirst(records, [id](const Record& record) { return record.id == id; });
 }
 
@@ -71,43 +67,21 @@ const Record* FindById(const std::vector<Record>& records, std::string_view id)
 
 SceneModel::SceneModel() : mapConfig(MAP_CONFIG) {}
 
-bool SceneModel::ParseItemConfig(ByteStream& stream)
-{
-    return ParseTable(stream, "item.bytes", itemConfig);
-}
+bool SceneModel::ParseItemConfig(ByteStream& stream) { return ParseTable(stream, "item.bytes", itemConfig); }
 
-bool SceneModel::ParseComposeConfig(ByteStream& stream)
-{
-    return ParseTable(stream, "compose.bytes", composeConfig);
-}
+bool SceneModel::ParseComposeConfig(ByteStream& stream) { return ParseTable(stream, "compose.bytes", composeConfig); }
 
-bool SceneModel::ParseTopsConfig(ByteStream& stream)
-{
-    return ParseTable(stream, "tops.bytes", topsConfig);
-}
+bool SceneModel::ParseTopsConfig(ByteStream& stream) { return ParseTable(stream, "tops.bytes", topsConfig); }
 
-bool SceneModel::ParsePantsConfig(ByteStream& stream)
-{
-    return ParseTable(stream, "pants.bytes", pantsConfig);
-}
+bool SceneModel::ParsePantsConfig(ByteStream& stream) { return ParseTable(stream, "pants.bytes", pantsConfig); }
 
-bool SceneModel::ParseShoesConfig(ByteStream& stream)
-{
-    return ParseTable(stream, "shoes.bytes", shoesConfig);
-}
+bool SceneModel::ParseShoesConfig(ByteStream& stream) { return ParseTable(stream, "shoes.bytes", shoesConfig); }
 
-bool SceneModel::ParseBodyConfig(ByteStream& stream)
-{
-    return ParseTable(stream, "body.bytes", bodyConfig);
-}
+bool SceneModel::ParseBodyConfig(ByteStream& stream) { return ParseTable(stream, "body.bytes", bodyConfig); }
 
-const ItemData* SceneModel::GetItemData(std::string_view id) const
-{
-    return FindById(itemConfig, id);
-}
+const ItemData* SceneModel::GetItemData(std::string_view id) const { return FindById(itemConfig, id); }
 
-std::optional<std::vector<ComposeData>> SceneModel::GetComposeData(std::string_view id) const
-{
+std::optional<std::vector<ComposeData>> SceneModel::GetComposeData(std::string_view id) const {
     std::vector<ComposeData> recipes;
     for (const ComposeData& recipe : composeConfig) {
         if (recipe.id1 == id || recipe.id2 == id) {
@@ -120,43 +94,29 @@ std::optional<std::vector<ComposeData>> SceneModel::GetComposeData(std::string_v
     return recipes;
 }
 
-const TopsData* SceneModel::GetTopsData(std::string_view id) const
-{
-    return FindById(topsConfig, id);
-}
+const TopsData* SceneModel::GetTopsData(std::string_view id) const { return FindById(topsConfig, id); }
 
-const PantsData* SceneModel::GetPantsData(std::string_view id) const
-{
-    return FindById(pantsConfig, id);
-}
+const PantsData* SceneModel::GetPantsData(std::string_view id) const { return FindById(pantsConfig, id); }
 
-const ShoesData* SceneModel::GetShoesData(int id) const
-{
+const ShoesData* SceneModel::GetShoesData(int id) const {
     return FindFirst(shoesConfig, [id](const ShoesData& shoes) { return shoes.id == id; });
 }
 
-const BodyData* SceneModel::GetBodyData(std::string_view id) const
-{
-    return FindById(bodyConfig, id);
-}
+const BodyData* SceneModel::GetBodyData(std::string_view id) const { return FindById(bodyConfig, id); }
 
-const ItemData* SceneModel::GetClothingDataByTopsId(int topsId) const
-{
+const ItemData* SceneModel::GetClothingDataByTopsId(int topsId) const {
     return FindGarmentByTopsId(ItemScriptTypeConst::CLOTHING, topsId);
 }
 
-const ItemData* SceneModel::GetChildClothingDataByTopsId(int topsId) const
-{
+const ItemData* SceneModel::GetChildClothingDataByTopsId(int topsId) const {
     return FindGarmentByTopsId(ItemScriptTypeConst::CHILD_CLOTHING, topsId);
 }
 
-const ItemData* SceneModel::GetBabyClothingDataByTopsId(int topsId) const
-{
+const ItemData* SceneModel::GetBabyClothingDataByTopsId(int topsId) const {
     return FindGarmentByTopsId(ItemScriptTypeConst::BABY_CLOTHING, topsId);
 }
 
-const ItemData* SceneModel::GetItemDataByPantsId(int pantsId) const
-{
+const ItemData* SceneModel::GetItemDataByPantsId(int pantsId) const {
     if (pantsId == 0) {
         return nullptr;
     }
@@ -165,15 +125,13 @@ const ItemData* SceneModel::GetItemDataByPantsId(int pantsId) const
     });
 }
 
-const ItemData* SceneModel::GetItemDataByShoesId(int shoesId) const
-{
+const ItemData* SceneModel::GetItemDataByShoesId(int shoesId) const {
     return FindFirst(itemConfig, [shoesId](const ItemData& item) {
         return item.scriptType == ItemScriptTypeConst::SHOES && item.shoesId == shoesId;
     });
 }
 
-const ItemData* SceneModel::FindGarmentByTopsId(int scriptType, int topsId) const
-{
+const ItemData* SceneModel::FindGarmentByTopsId(int scriptType, int topsId) const {
     if (topsId == 0) {
         return nullptr;
     }

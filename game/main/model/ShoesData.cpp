@@ -6,8 +6,7 @@ namespace Game::Main::Model {
 
 using Utils::ParseUtil;
 
-ShoesData ShoesData::Read(Utils::ByteStream& stream)
-{
+ShoesData ShoesData::Read(Utils::ByteStream& stream) {
     ShoesData data;
     data.id = ParseUtil::ReadInt32(stream);
     data.leftSprite = ParseUtil::ReadString(stream);

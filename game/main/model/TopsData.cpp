@@ -6,8 +6,7 @@ namespace Game::Main::Model {
 
 using Utils::ParseUtil;
 
-TopsData TopsData::Read(Utils::ByteStream& stream)
-{
+TopsData TopsData::Read(Utils::ByteStream& stream) {
     TopsData data;
     data.id = ParseUtil::ReadString(stream);
     data.typeId = ParseUtil::ReadInt32(stream);

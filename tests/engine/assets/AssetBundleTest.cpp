@@ -104,13 +104,15 @@ TEST_F(AssetBundleTest, MissingOrMalformedBundleLogsOneLineAndGivesNull) {
         {"file not a string", R"({"assets": [{"name": "a", "type": "font", "file": 1}]})"},
         {"sprite without texture", R"({"assets": [{"name": "a", "type": "sprite"}]})"},
         {"rect of three", R"({"assets": [{"name": "a", "type": "sprite", "texture": "t", "rect": [0, 0, 1]}]})"},
-        {"rect of zero width", R"({"assets": [{"name": "a", "type": "sprite", "texture": "t", "rect": [0, 0, 0, 1]}]})"},
+        {"rect of zero width",
+         R"({"assets": [{"name": "a", "type": "sprite", "texture": "t", "rect": [0, 0, 0, 1]}]})"},
         {"rect negative", R"({"assets": [{"name": "a", "type": "sprite", "texture": "t", "rect": [-1, 0, 1, 1]}]})"},
         {"rect of floats", R"({"assets": [{"name": "a", "type": "sprite", "texture": "t", "rect": [0, 0, 1.5, 1]}]})"},
         {"pivot of text", R"({"assets": [{"name": "a", "type": "sprite", "texture": "t", "pivot": ["x", 0]}]})"},
         {"sprite list without list", R"({"assets": [{"name": "a", "type": "spritelist", "sprites": "s"}]})"},
         {"sprite list of numbers", R"({"assets": [{"name": "a", "type": "spritelist", "sprites": [1]}]})"},
-        {"same name twice", R"({"assets": [{"name": "A", "type": "text", "file": "a"}, {"name": "a", "type": "text", "file": "b"}]})"},
+        {"same name twice",
+         R"({"assets": [{"name": "A", "type": "text", "file": "a"}, {"name": "a", "type": "text", "file": "b"}]})"},
     };
     for (const Case& c : cases) {
         std::string bundlePath = std::string("bad/") + c.name;
@@ -153,10 +155,17 @@ TEST_F(AssetBundleTest, NamesMatchIgnoringCaseWithOrWithoutExtension) {
         const char* found;
     };
     const Case cases[] = {
-        {"MainView", "mainview.prefab"}, {"mainview.prefab", "mainview.prefab"}, {"MAINVIEW.PREFAB", "mainview.prefab"},
-        {"mainview.png", "<none>"},      {"main", "<none>"},                     {"", "<none>"},
-        {"icon", "Icon"},                {"icon.png", "icon.png"},               {"ICON.PNG", "icon.png"},
-        {"table.bytes", "Table.bytes.txt"}, {"table", "<none>"},
+        {"MainView", "mainview.prefab"},
+        {"mainview.prefab", "mainview.prefab"},
+        {"MAINVIEW.PREFAB", "mainview.prefab"},
+        {"mainview.png", "<none>"},
+        {"main", "<none>"},
+        {"", "<none>"},
+        {"icon", "Icon"},
+        {"icon.png", "icon.png"},
+        {"ICON.PNG", "icon.png"},
+        {"table.bytes", "Table.bytes.txt"},
+        {"table", "<none>"},
     };
     WriteTextBundle("names", {"mainview.prefab", "icon.png", "Icon", "Table.bytes.txt"});
     auto bundle = Open("names");
@@ -165,7 +174,8 @@ TEST_F(AssetBundleTest, NamesMatchIgnoringCaseWithOrWithoutExtension) {
         LogCapture log;
         EXPECT_EQ(TextOf(bundle->LoadAsset(c.asked)), c.found) << c.asked;
     }
-    EXPECT_EQ(bundle->GetAllAssetNames(), (std::vector<std::string>{"mainview.prefab", "icon.png", "Icon", "Table.bytes.txt"}));
+    EXPECT_EQ(bundle->GetAllAssetNames(),
+              (std::vector<std::string>{"mainview.prefab", "icon.png", "Icon", "Table.bytes.txt"}));
 }
 
 TEST_F(AssetBundleTest, MissingAssetLogsItsName) {
@@ -283,8 +293,10 @@ TEST_F(AssetBundleTest, TextureHoldsRgbaRowsFromTheTop) {
     EXPECT_EQ(texture->height, 2);
     ASSERT_EQ(texture->rgba.size(), 24u);
     const size_t lastPixel = (1 * 3 + 2) * 4;
-    EXPECT_EQ(std::vector<uint8_t>(texture->rgba.begin(), texture->rgba.begin() + 4), (std::vector<uint8_t>{0, 0, 7, 255}));
-    EXPECT_EQ(std::vector<uint8_t>(texture->rgba.begin() + lastPixel, texture->rgba.end()), (std::vector<uint8_t>{20, 10, 7, 255}));
+    EXPECT_EQ(std::vector<uint8_t>(texture->rgba.begin(), texture->rgba.begin() + 4),
+              (std::vector<uint8_t>{0, 0, 7, 255}));
+    EXPECT_EQ(std::vector<uint8_t>(texture->rgba.begin() + lastPixel, texture->rgba.end()),
+              (std::vector<uint8_t>{20, 10, 7, 255}));
 }
 
 TEST_F(AssetBundleTest, BadImagesLogAndGiveNull) {

@@ -98,7 +98,10 @@ protected:
         auto root = Template::ParseTree(json, error);
         EXPECT_TRUE(root) << error;
         return Template("item.prefab", root.value_or(Json::object()),
-                        {{"dot", dot}, {"b/c#ring", ring}, {"lost", nullptr}, {"text", std::make_shared<Engine::TextAsset>("x", std::vector<uint8_t>{})}});
+                        {{"dot", dot},
+                         {"b/c#ring", ring},
+                         {"lost", nullptr},
+                         {"text", std::make_shared<Engine::TextAsset>("x", std::vector<uint8_t>{})}});
     }
 
     static FieldProbe* ProbeAt(GameObject* root, const std::string& path) {
@@ -159,7 +162,8 @@ TEST_F(InstantiateTest, FieldsAreReadForEveryComponentBeforeAnyOnCreate) {
     GameObject* root = Engine::Instantiate(Make(ITEM));
 
     ASSERT_NE(root, nullptr);
-    EXPECT_EQ(journal, (Lines{"fields:root", "fields:arm", "fields:shadow", "create:root", "create:arm", "create:shadow"}));
+    EXPECT_EQ(journal,
+              (Lines{"fields:root", "fields:arm", "fields:shadow", "create:root", "create:arm", "create:shadow"}));
     EXPECT_TRUE(ProbeAt(root, "")->targetReadFirst);
     EXPECT_TRUE(ProbeAt(root, "Body/Arm")->targetReadFirst);
     EXPECT_EQ(ProbeAt(root, "")->target.Get(), root->GetTransform()->Find("Body/Arm")->GetGameObject());
@@ -182,12 +186,14 @@ TEST_F(InstantiateTest, EachInstanceRefersToItsOwnObjects) {
 }
 
 TEST_F(InstantiateTest, FieldsReadTheirTypesOrFallBack) {
-    GameObject* root = Engine::Instantiate(Make(R"({"name": "R", "components": [{"type": "InstantiateTestProbe", "fields": {
+    GameObject* root =
+        Engine::Instantiate(Make(R"({"name": "R", "components": [{"type": "InstantiateTestProbe", "fields": {
         "label": "typed", "flag": true, "count": 7, "speed": 2.5, "offset": [1, 2], "place": [3, 4, 5], "tint": [0, 0.5, 1, 1],
         "steps": [1, 2.5], "words": ["a", "b"], "target": {"object": "C"}, "group": [{"object": "C"}, {"object": "nobody"}, {"object": ""}],
         "sprite": {"asset": "b/c#ring"}, "frames": [{"asset": "dot"}, {"asset": "lost"}, {"asset": "text"}, {"asset": "ring"}]}}],
         "children": [{"name": "C"}]})"));
-    GameObject* wrong = Engine::Instantiate(Make(R"({"name": "W", "components": [{"type": "InstantiateTestProbe", "fields": {
+    GameObject* wrong =
+        Engine::Instantiate(Make(R"({"name": "W", "components": [{"type": "InstantiateTestProbe", "fields": {
         "flag": 1, "count": 2.5, "speed": "fast", "offset": [1, 2, 3], "place": [3, 4], "tint": [0, 0.5, 1],
         "steps": [1, "2"], "words": ["a", 2], "target": "C", "group": {"object": "C"},
         "sprite": {"asset": "text"}, "frames": {"asset": "dot"}}}]})"));
@@ -228,7 +234,8 @@ TEST_F(InstantiateTest, FieldsReadTheirTypesOrFallBack) {
 TEST_F(InstantiateTest, MissingObjectPathIsLoggedAndNull) {
     LogCapture log;
 
-    GameObject* root = Engine::Instantiate(Make(R"({"components": [{"type": "InstantiateTestProbe", "fields": {"target": {"object": "No/Such"}}}]})"));
+    GameObject* root = Engine::Instantiate(
+        Make(R"({"components": [{"type": "InstantiateTestProbe", "fields": {"target": {"object": "No/Such"}}}]})"));
 
     EXPECT_FALSE(ProbeAt(root, "")->target);
     EXPECT_TRUE(log.Contains("item.prefab"));
@@ -342,7 +349,8 @@ TEST_F(CopyTest, ClonesAreRemappedThenCreatedThenStartLikeNewComponents) {
     Lines afterCopy = journal;
     runner.Frame(0.02f);
 
-    EXPECT_EQ(afterCopy, (Lines{"remap:root", "remap:arm", "remap:shadow", "create:root", "create:arm", "create:shadow"}));
+    EXPECT_EQ(afterCopy,
+              (Lines{"remap:root", "remap:arm", "remap:shadow", "create:root", "create:arm", "create:shadow"}));
     // The arm is inactive and the original's probes started long ago: only the copy's active ones start.
     EXPECT_EQ(Lines(journal.begin() + 6, journal.end()), (Lines{"start:root", "start:shadow"}));
 }

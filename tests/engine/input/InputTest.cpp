@@ -49,16 +49,33 @@ protected:
 TEST_F(InputTest, TouchGoesThroughItsPhases) {
     RunSteps(runner, 0,
              {
-                 {[] { Input::PointerDown(0, {10, 20}); }, TouchPhase::Began, {10, 20}, {0, 0}},
+                 {[] {
+                      Input::PointerDown(0, {10, 20});
+                  },
+                  TouchPhase::Began,
+                  {10, 20},
+                  {0, 0}},
                  {nullptr, TouchPhase::Stationary, {10, 20}, {0, 0}},
-                 {[] { Input::PointerMove(0, {15, 25}); }, TouchPhase::Moved, {15, 25}, {5, 5}},
+                 {[] {
+                      Input::PointerMove(0, {15, 25});
+                  },
+                  TouchPhase::Moved,
+                  {15, 25},
+                  {5, 5}},
                  {nullptr, TouchPhase::Stationary, {15, 25}, {0, 0}},
                  {[] {
                       Input::PointerMove(0, {16, 25});
                       Input::PointerMove(0, {18, 27});
                   },
-                  TouchPhase::Moved, {18, 27}, {3, 2}},
-                 {[] { Input::PointerUp(0, {19, 27}); }, TouchPhase::Ended, {19, 27}, {1, 0}},
+                  TouchPhase::Moved,
+                  {18, 27},
+                  {3, 2}},
+                 {[] {
+                      Input::PointerUp(0, {19, 27});
+                  },
+                  TouchPhase::Ended,
+                  {19, 27},
+                  {1, 0}},
                  {nullptr, std::nullopt, {}, {}},
              });
     EXPECT_EQ(Input::GetTouchCount(), 0);
@@ -72,7 +89,9 @@ TEST_F(InputTest, PressAndReleaseInOneFrameShowBothPhases) {
                       Input::PointerMove(3, {2, 1});
                       Input::PointerUp(3, {4, 1});
                   },
-                  TouchPhase::Began, {2, 1}, {1, 0}},
+                  TouchPhase::Began,
+                  {2, 1},
+                  {1, 0}},
                  {nullptr, TouchPhase::Ended, {4, 1}, {2, 0}},
                  {nullptr, std::nullopt, {}, {}},
              });
@@ -81,12 +100,19 @@ TEST_F(InputTest, PressAndReleaseInOneFrameShowBothPhases) {
 TEST_F(InputTest, ReleaseAndPressAgainInOneFrameStartsANewTouchNextFrame) {
     RunSteps(runner, 0,
              {
-                 {[] { Input::PointerDown(0, {1, 1}); }, TouchPhase::Began, {1, 1}, {0, 0}},
+                 {[] {
+                      Input::PointerDown(0, {1, 1});
+                  },
+                  TouchPhase::Began,
+                  {1, 1},
+                  {0, 0}},
                  {[] {
                       Input::PointerUp(0, {1, 1});
                       Input::PointerDown(0, {9, 9});
                   },
-                  TouchPhase::Ended, {1, 1}, {0, 0}},
+                  TouchPhase::Ended,
+                  {1, 1},
+                  {0, 0}},
                  {nullptr, TouchPhase::Began, {9, 9}, {0, 0}},
                  {nullptr, TouchPhase::Stationary, {9, 9}, {0, 0}},
              });

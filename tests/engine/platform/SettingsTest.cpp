@@ -43,9 +43,10 @@ TEST_F(SettingsTest, GetIntFallsBackOnTextThatIsNotAWholeInteger) {
         int expected;
     };
     const std::vector<IntCase> cases = {
-        {"42", 42},  {"-7", -7},  {"0", 0},       {"2147483647", 2147483647}, {"", -1},
-        {"abc", -1}, {"12abc", -1}, {" 5", -1},   {"5 ", -1},                 {"3.5", -1},
-        {"+5", -1},  {"0x10", -1}, {"2147483648", -1}, {"-", -1},
+        {"42", 42},         {"-7", -7},  {"0", 0},      {"2147483647", 2147483647},
+        {"", -1},           {"abc", -1}, {"12abc", -1}, {" 5", -1},
+        {"5 ", -1},         {"3.5", -1}, {"+5", -1},    {"0x10", -1},
+        {"2147483648", -1}, {"-", -1},
     };
     for (const IntCase& c : cases) {
         Settings::Set("number", c.text);
@@ -97,9 +98,7 @@ TEST_F(SettingsTest, LoadFileOfANonObjectIsRefusedWithAWarning) {
     }
 }
 
-TEST_F(SettingsTest, LoadFileOfAMissingFileIsFalse) {
-    EXPECT_FALSE(Settings::LoadFile(folder.File("missing.json")));
-}
+TEST_F(SettingsTest, LoadFileOfAMissingFileIsFalse) { EXPECT_FALSE(Settings::LoadFile(folder.File("missing.json"))); }
 
 }  // namespace
 }  // namespace Engine

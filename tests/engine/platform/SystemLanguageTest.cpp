@@ -22,19 +22,16 @@ TEST_P(SystemLanguageTest, FromLocaleNameMapsTheLanguageCode) {
     EXPECT_EQ(Language::FromLocaleName(GetParam().locale), GetParam().expected) << GetParam().locale;
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, SystemLanguageTest,
-                         ::testing::Values(LocaleCase{"it_IT.UTF-8", SystemLanguage::Italian},
-                                           LocaleCase{"it", SystemLanguage::Italian},
-                                           LocaleCase{"zh", SystemLanguage::Chinese},
-                                           LocaleCase{"zh_CN", SystemLanguage::ChineseSimplified},
-                                           LocaleCase{"zh_TW", SystemLanguage::ChineseTraditional},
-                                           LocaleCase{"zh-Hant", SystemLanguage::ChineseTraditional},
-                                           LocaleCase{"zh_HK", SystemLanguage::ChineseTraditional},
-                                           LocaleCase{"nb_NO", SystemLanguage::Norwegian},
-                                           LocaleCase{"pt_BR", SystemLanguage::Portuguese},
-                                           LocaleCase{"en_GB.UTF-8@euro", SystemLanguage::English},
-                                           LocaleCase{"C", SystemLanguage::Unknown},
-                                           LocaleCase{"", SystemLanguage::Unknown}));
+INSTANTIATE_TEST_SUITE_P(
+    Locales, SystemLanguageTest,
+    ::testing::Values(LocaleCase{"it_IT.UTF-8", SystemLanguage::Italian}, LocaleCase{"it", SystemLanguage::Italian},
+                      LocaleCase{"zh", SystemLanguage::Chinese}, LocaleCase{"zh_CN", SystemLanguage::ChineseSimplified},
+                      LocaleCase{"zh_TW", SystemLanguage::ChineseTraditional},
+                      LocaleCase{"zh-Hant", SystemLanguage::ChineseTraditional},
+                      LocaleCase{"zh_HK", SystemLanguage::ChineseTraditional},
+                      LocaleCase{"nb_NO", SystemLanguage::Norwegian}, LocaleCase{"pt_BR", SystemLanguage::Portuguese},
+                      LocaleCase{"en_GB.UTF-8@euro", SystemLanguage::English}, LocaleCase{"C", SystemLanguage::Unknown},
+                      LocaleCase{"", SystemLanguage::Unknown}));
 
 // Sets LC_ALL for one test and puts the previous value back.
 class LocaleEnvironmentTest : public ::testing::Test {
@@ -46,8 +43,10 @@ protected:
     }
 
     void TearDown() override {
-        if (previousLcAll) setenv("LC_ALL", previousLcAll->c_str(), 1);
-        else unsetenv("LC_ALL");
+        if (previousLcAll)
+            setenv("LC_ALL", previousLcAll->c_str(), 1);
+        else
+            unsetenv("LC_ALL");
         Settings::Clear();
     }
 

@@ -17,19 +17,32 @@ using Lines = std::vector<std::string>;
 
 const char* StageName(FrameStage stage) {
     switch (stage) {
-        case FrameStage::Clock: return "Clock";
-        case FrameStage::FixedStep: return "FixedStep";
-        case FrameStage::Contacts: return "Contacts";
-        case FrameStage::Input: return "Input";
-        case FrameStage::UiPointer: return "UiPointer";
-        case FrameStage::Update: return "Update";
-        case FrameStage::Tweens: return "Tweens";
-        case FrameStage::Tasks: return "Tasks";
-        case FrameStage::Late: return "Late";
-        case FrameStage::Audio: return "Audio";
-        case FrameStage::Destroys: return "Destroys";
-        case FrameStage::Render: return "Render";
-        case FrameStage::EndOfFrame: return "EndOfFrame";
+        case FrameStage::Clock:
+            return "Clock";
+        case FrameStage::FixedStep:
+            return "FixedStep";
+        case FrameStage::Contacts:
+            return "Contacts";
+        case FrameStage::Input:
+            return "Input";
+        case FrameStage::UiPointer:
+            return "UiPointer";
+        case FrameStage::Update:
+            return "Update";
+        case FrameStage::Tweens:
+            return "Tweens";
+        case FrameStage::Tasks:
+            return "Tasks";
+        case FrameStage::Late:
+            return "Late";
+        case FrameStage::Audio:
+            return "Audio";
+        case FrameStage::Destroys:
+            return "Destroys";
+        case FrameStage::Render:
+            return "Render";
+        case FrameStage::EndOfFrame:
+            return "EndOfFrame";
     }
     return "?";
 }
@@ -90,9 +103,9 @@ TEST_F(FrameOrderTest, OneFrameRunsTheStagesInTheWrittenOrder) {
     runner.Frame(Time::FIXED_DELTA_TIME);
 
     const Lines expected = {
-        "Clock",   "FixedTick",      "FixedStep", "Contacts", "Input",    "UiPointer", "Tick",
-        "Update",  "Tweens",         "task:NextFrame", "Tasks", "LateTick", "Late",  "Audio",
-        "Destroys", "Render", "task:EndOfFrame", "EndOfFrame",
+        "Clock", "FixedTick", "FixedStep", "Contacts",       "Input",           "UiPointer",
+        "Tick",  "Update",    "Tweens",    "task:NextFrame", "Tasks",           "LateTick",
+        "Late",  "Audio",     "Destroys",  "Render",         "task:EndOfFrame", "EndOfFrame",
     };
     EXPECT_EQ(journal, expected);
 }
@@ -119,11 +132,8 @@ TEST(FixedStepTest, FixedStepsRunAsManyAsAreDue) {
         std::vector<int> ticksPerFrame;
     };
     const std::vector<FixedCase> cases = {
-        {0.02f, std::vector<int>(100, 1)},
-        {0.05f, {2, 3, 2, 3}},
-        {0.01f, {0, 1, 0, 1}},
-        {1.0f / 60, {0, 1, 1, 1, 1, 1}},
-        {1.5f, {75, 75}},
+        {0.02f, std::vector<int>(100, 1)}, {0.05f, {2, 3, 2, 3}}, {0.01f, {0, 1, 0, 1}},
+        {1.0f / 60, {0, 1, 1, 1, 1, 1}},   {1.5f, {75, 75}},
     };
     for (const FixedCase& c : cases) {
         Runner runner;

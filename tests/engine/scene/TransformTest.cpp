@@ -50,8 +50,18 @@ const std::vector<ChildCase> CHILD_CASES = {
     {"rotations wrap", {{0, 0, 0}, 270}, {{0, 2, 0}, 180}, {2, 0, 0}, 90, {1, 1, 1}},
     {"scaled", {{0, 0, 0}, 0, {2, 3, 1}}, {{1, 1, 4}}, {2, 3, 4}, 0, {2, 3, 1}},
     {"mirrored", {{5, 0, 0}, 0, {-1, 1, 1}}, {{2, 1, 0}}, {3, 1, 0}, 0, {-1, 1, 1}},
-    {"mirrored child of mirrored parent", {{5, 0, 0}, 0, {-1, 1, 1}}, {{2, 1, 0}, 0, {-1, 1, 1}}, {3, 1, 0}, 0, {1, 1, 1}},
-    {"moved, rotated and scaled", {{10, 0, 2}, 90, {2, 2, 1}}, {{1, 0, -3}, 45, {0.5f, 1, 1}}, {10, 2, -1}, 135, {1, 2, 1}},
+    {"mirrored child of mirrored parent",
+     {{5, 0, 0}, 0, {-1, 1, 1}},
+     {{2, 1, 0}, 0, {-1, 1, 1}},
+     {3, 1, 0},
+     0,
+     {1, 1, 1}},
+    {"moved, rotated and scaled",
+     {{10, 0, 2}, 90, {2, 2, 1}},
+     {{1, 0, -3}, 45, {0.5f, 1, 1}},
+     {10, 2, -1},
+     135,
+     {1, 2, 1}},
     {"mirrored and rotated", {{0, 0, 0}, 90, {-1, 1, 1}}, {{1, 0, 0}}, {0, -1, 0}, 90, {-1, 1, 1}},
 };
 
@@ -211,8 +221,8 @@ TEST_F(TransformTest, FindFollowsSlashPathsIncludingInactiveChildren) {
         Transform* expected;
     };
     const std::vector<FindCase> cases = {
-        {"A", a},          {"A/B", b},         {"A/B/C", c},     {"X", nullptr},  {"A/X/C", nullptr},
-        {"A/B/C/D", nullptr}, {"B", nullptr}, {"A//B", nullptr}, {"A/", nullptr}, {"", nullptr},
+        {"A", a},       {"A/B", b},        {"A/B/C", c},    {"X", nullptr}, {"A/X/C", nullptr}, {"A/B/C/D", nullptr},
+        {"B", nullptr}, {"A//B", nullptr}, {"A/", nullptr}, {"", nullptr},
     };
     for (const FindCase& findCase : cases) {
         EXPECT_EQ(root->Find(findCase.path), findCase.expected) << '"' << findCase.path << '"';
@@ -273,7 +283,7 @@ TEST_F(TransformTest, LocalRotationReadsBackBetweenZeroAnd360) {
         float expected;
     };
     const std::vector<AngleCase> cases = {
-        {0, 0},    {-90, 270}, {720, 0},     {360, 0},    {450, 90},
+        {0, 0},      {-90, 270},       {720, 0},    {360, 0},  {450, 90},
         {-450, 270}, {359.5f, 359.5f}, {-1e-6f, 0}, {-720, 0}, {1080.5f, 0.5f},
     };
     for (const AngleCase& c : cases) {

@@ -66,7 +66,9 @@ protected:
         return object->AddComponent<Probe>(&journal, label);
     }
 
-    int Count(const std::string& line) const { return static_cast<int>(std::count(journal.begin(), journal.end(), line)); }
+    int Count(const std::string& line) const {
+        return static_cast<int>(std::count(journal.begin(), journal.end(), line));
+    }
 
     bool Has(const std::string& line) const { return Count(line) > 0; }
 
@@ -152,8 +154,13 @@ TEST_F(WorldTest, DestroyingAParentTakesChildrenAndTheirComponents) {
     GameObject* child = GameObject::Create("child", parent->GetTransform());
     GameObject* grandchild = GameObject::Create("grandchild", child->GetTransform());
     GameObject* bystander = GameObject::Create("bystander");
-    std::vector<Ref<Object>> doomed = {parent, child, grandchild, AddProbe(parent, "parent"), AddProbe(child, "child"),
-                                       AddProbe(grandchild, "grandchild"), grandchild->GetTransform()};
+    std::vector<Ref<Object>> doomed = {parent,
+                                       child,
+                                       grandchild,
+                                       AddProbe(parent, "parent"),
+                                       AddProbe(child, "child"),
+                                       AddProbe(grandchild, "grandchild"),
+                                       grandchild->GetTransform()};
     AddProbe(bystander, "bystander");
 
     Destroy(parent);
@@ -219,11 +226,31 @@ TEST_F(WorldTest, OnDestroyedRunsExactlyOnce) {
         std::function<void(GameObject* parent, GameObject* object, Probe* probe)> destroy;
     };
     const std::vector<OnceCase> cases = {
-        {"destroy twice", [](GameObject*, GameObject* o, Probe*) { Destroy(o); Destroy(o); }},
-        {"component then object", [](GameObject*, GameObject* o, Probe* p) { Destroy(p); Destroy(o); }},
-        {"object then component", [](GameObject*, GameObject* o, Probe* p) { Destroy(o); Destroy(p); }},
-        {"child then parent", [](GameObject* parent, GameObject* o, Probe*) { Destroy(o); Destroy(parent); }},
-        {"deferred then immediate", [](GameObject*, GameObject* o, Probe*) { Destroy(o); DestroyImmediate(o); }},
+        {"destroy twice",
+         [](GameObject*, GameObject* o, Probe*) {
+             Destroy(o);
+             Destroy(o);
+         }},
+        {"component then object",
+         [](GameObject*, GameObject* o, Probe* p) {
+             Destroy(p);
+             Destroy(o);
+         }},
+        {"object then component",
+         [](GameObject*, GameObject* o, Probe* p) {
+             Destroy(o);
+             Destroy(p);
+         }},
+        {"child then parent",
+         [](GameObject* parent, GameObject* o, Probe*) {
+             Destroy(o);
+             Destroy(parent);
+         }},
+        {"deferred then immediate",
+         [](GameObject*, GameObject* o, Probe*) {
+             Destroy(o);
+             DestroyImmediate(o);
+         }},
         {"immediate component", [](GameObject*, GameObject*, Probe* p) { DestroyImmediate(p); }},
     };
     for (const OnceCase& c : cases) {
@@ -382,8 +409,7 @@ TEST_F(WorldTest, InactiveObjectsAndDisabledComponentsAreSkipped) {
     const std::vector<SkipCase> cases = {
         {"component disabled", [](Probe* p, bool on) { p->SetEnabled(on); }},
         {"object inactive", [](Probe* p, bool on) { p->GetGameObject()->SetActive(on); }},
-        {"parent inactive",
-         [](Probe* p, bool on) { p->GetTransform()->GetParent()->GetGameObject()->SetActive(on); }},
+        {"parent inactive", [](Probe* p, bool on) { p->GetTransform()->GetParent()->GetGameObject()->SetActive(on); }},
     };
     for (const SkipCase& c : cases) {
         GameObject* parent = GameObject::Create("parent");
@@ -450,8 +476,14 @@ TEST_F(WorldTest, FindLooksUpActiveObjectsByNameOrPath) {
         GameObject* expected;
     };
     const std::vector<FindCase> cases = {
-        {"root", root}, {"B", b},         {"root/A/B", b},       {"A/B", nullptr},
-        {"hidden", nullptr}, {"under", nullptr}, {"root/hidden/under", nullptr}, {"missing", nullptr},
+        {"root", root},
+        {"B", b},
+        {"root/A/B", b},
+        {"A/B", nullptr},
+        {"hidden", nullptr},
+        {"under", nullptr},
+        {"root/hidden/under", nullptr},
+        {"missing", nullptr},
     };
     for (const FindCase& c : cases) EXPECT_EQ(runner.GetWorld().Find(c.query), c.expected) << c.query;
 }

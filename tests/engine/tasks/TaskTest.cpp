@@ -323,7 +323,8 @@ TEST_F(TaskTest, AwaitingATaskRunsItToItsEndFirst) {
     EXPECT_EQ(journal, (Lines{"outer start", "inner start"}));
 
     runner.Frame(0.02f);
-    EXPECT_EQ(journal, (Lines{"outer start", "inner start", "inner after frame", "inner end", "outer resumed", "inner start"}));
+    EXPECT_EQ(journal,
+              (Lines{"outer start", "inner start", "inner after frame", "inner end", "outer resumed", "inner start"}));
 
     runner.Frame(0.02f);
     EXPECT_EQ(journal.back(), "outer end");

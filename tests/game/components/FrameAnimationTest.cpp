@@ -21,7 +21,8 @@ protected:
     FrameAnimation* MakeAnimation(int count, bool loop = false) {
         std::vector<std::shared_ptr<Engine::Sprite>> sprites;
         for (int i = 0; i < count; ++i) {
-            sprites.push_back(std::make_shared<Engine::Sprite>("f" + std::to_string(i), nullptr, Engine::PixelRect{}, Engine::Vector2{}));
+            sprites.push_back(std::make_shared<Engine::Sprite>("f" + std::to_string(i), nullptr, Engine::PixelRect{},
+                                                               Engine::Vector2{}));
         }
         auto frames = std::make_shared<Engine::SpriteList>("frames", sprites);
         nlohmann::ordered_json root = {
@@ -29,7 +30,8 @@ protected:
             {"components",
              {{{"type", "SpriteRenderer"}},
               {{"type", "FrameAnimation"}, {"fields", {{"assets", {{"asset", "frames"}}}, {"isLoop", loop}}}}}}};
-        source = std::make_shared<Engine::Template>("door.prefab", root, std::map<std::string, std::shared_ptr<Engine::Asset>>{{"frames", frames}});
+        source = std::make_shared<Engine::Template>(
+            "door.prefab", root, std::map<std::string, std::shared_ptr<Engine::Asset>>{{"frames", frames}});
         Engine::GameObject* door = Engine::Instantiate(*source);
         renderer = door->GetComponent<Engine::SpriteRenderer>();
         return door->GetComponent<FrameAnimation>();
@@ -125,7 +127,8 @@ TEST(SpriteAssetsTest, FindsSpritesByExactNameOnly) {
     EXPECT_EQ(assets->GetSprite("shirt"), nullptr);
     auto shirt = std::make_shared<Engine::Sprite>("shirt", nullptr, Engine::PixelRect{}, Engine::Vector2{});
     auto other = std::make_shared<Engine::Sprite>("shirt", nullptr, Engine::PixelRect{}, Engine::Vector2{});
-    assets->data = std::make_shared<Engine::SpriteList>("clothing", std::vector<std::shared_ptr<Engine::Sprite>>{nullptr, shirt, other});
+    assets->data = std::make_shared<Engine::SpriteList>(
+        "clothing", std::vector<std::shared_ptr<Engine::Sprite>>{nullptr, shirt, other});
     EXPECT_EQ(assets->GetSprite("shirt"), shirt);
     EXPECT_EQ(assets->GetSprite("Shirt"), nullptr);
     EXPECT_EQ(assets->GetSprite("hat"), nullptr);

@@ -9,16 +9,17 @@ using Game::Utils::Base64;
 
 namespace {
 
-std::vector<std::uint8_t> BytesOf(const std::string& text)
-{
-    return {text.begin(), text.end()};
-}
+std::vector<std::uint8_t> BytesOf(const std::string& text) { return {text.begin(), text.end()}; }
 
-TEST(Base64Test, KnownVectorsEncodeAndDecode)
-{
+TEST(Base64Test, KnownVectorsEncodeAndDecode) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
     };
     for (const auto& [plain, encoded] : cases) {
         EXPECT_EQ(Base64::Encode(BytesOf(plain)), encoded);
@@ -26,8 +27,7 @@ TEST(Base64Test, KnownVectorsEncodeAndDecode)
     }
 }
 
-TEST(Base64Test, EveryByteValueRoundTripsWithTheStandardAlphabet)
-{
+TEST(Base64Test, EveryByteValueRoundTripsWithTheStandardAlphabet) {
     std::vector<std::uint8_t> bytes;
     for (int value = 0; value < 256; ++value) {
         bytes.push_back(static_cast<std::uint8_t>(value));
@@ -40,21 +40,20 @@ TEST(Base64Test, EveryByteValueRoundTripsWithTheStandardAlphabet)
     EXPECT_EQ(Base64::Decode(text), bytes);
 }
 
-TEST(Base64Test, RejectsTextThatIsNotCanonicalBase64)
-{
+TEST(Base64Test, RejectsTextThatIsNotCanonicalBase64) {
     const std::vector<std::string> cases = {
-        "Zg",         // missing padding
-        "Zg=",        // short padding
-        "Zm9vY",      // length not a multiple of four
-        "Zg=a",       // padding inside a group
-        "Zg==Zm8=",   // padding before the last group
-        "Z===",       // three padding characters
-        "====",       // padding only
-        "Zh==",       // unused bits set
-        "Zm9=",       // unused bits set
-        "Zm9v\n",     // line break
-        "Zm 9v",      // space
-        "Zm9-",       // URL-safe alphabet
+        "Zg",        // missing padding
+        "Zg=",       // short padding
+        "Zm9vY",     // length not a multiple of four
+        "Zg=a",      // padding inside a group
+        "Zg==Zm8=",  // padding before the last group
+        "Z===",      // three padding characters
+        "====",      // padding only
+        "Zh==",      // unused bits set
+        "Zm9=",      // unused bits set
+        "Zm9v\n",    // line break
+        "Zm 9v",     // space
+        "Zm9-",      // URL-safe alphabet
         "Zm9_",
         "Zm9\xC3\xA4",  // non-ASCII
     };

@@ -11,10 +11,10 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/EventObjectHandler.h"
 #include "game/core/LoadEvent.h"
+#include "game/core/SingletonRegistry.h"
 #include "game/core/const/TextConst.h"
 #include "game/core/loader/ResourceLoader.h"
 #include "game/main/GameEvent.h"
-#include "game/core/SingletonRegistry.h"
 #include "game/managers/AssetBundleManager.h"
 #include "game/managers/AudioManager.h"
 #include "game/managers/CameraManager.h"
@@ -52,7 +52,6 @@ protected:
         EXPECT_EQ(client->loaders.size(), static_cast<size_t>(count));
         return made;
     }
-
 };
 
 TEST_F(ClientTest, StartUpSetsTheScreenAndBringsUpTheManagers) {
@@ -74,9 +73,9 @@ TEST_F(ClientTest, StartUpSetsTheScreenAndBringsUpTheManagers) {
     EXPECT_EQ(client->abManager, Game::Manager::AssetBundleManager::Instance());
     using namespace Game::Manager;
     const std::vector<std::type_index> order = {
-        typeid(AudioManager),    typeid(UIManager),       typeid(EffectManager),
+        typeid(AudioManager),       typeid(UIManager),     typeid(EffectManager),
         typeid(AssetBundleManager), typeid(CameraManager), typeid(SaveManager),
-        typeid(GamePoolManager), typeid(DepthManager),    typeid(LightManager),
+        typeid(GamePoolManager),    typeid(DepthManager),  typeid(LightManager),
     };
     EXPECT_EQ(Game::Core::SingletonRegistry::CreatedTypes(), order);
     EXPECT_EQ(Game::Const::TextConst::TEXT_3, "Per continuare| verifica il tuo anno di nascita");
@@ -84,7 +83,8 @@ TEST_F(ClientTest, StartUpSetsTheScreenAndBringsUpTheManagers) {
 
 TEST_F(ClientTest, IntroMovieFollowsTheScreenHeight) {
     const std::pair<int, const char*> cases[] = {
-        {320, "OvraL.mp4"}, {500, "OvraL.mp4"}, {501, "OvraM.mp4"}, {700, "OvraM.mp4"}, {701, "OvraH.mp4"}, {1440, "OvraH.mp4"},
+        {320, "OvraL.mp4"}, {500, "OvraL.mp4"}, {501, "OvraM.mp4"},
+        {700, "OvraM.mp4"}, {701, "OvraH.mp4"}, {1440, "OvraH.mp4"},
     };
     for (auto [height, movie] : cases) {
         EXPECT_EQ(Client::ChooseIntroMovie(height), movie) << height;
@@ -108,8 +108,9 @@ TEST_F(ClientTest, StartUpReadsTheConfigurationThenReachesTheControllerOnce) {
     StartClient();
     Frames(10);
     auto controllerLines = [&log] {
-        return std::count_if(log.Entries().begin(), log.Entries().end(),
-                             [](const Engine::LogEntry& entry) { return entry.message.find("scene controller") != std::string::npos; });
+        return std::count_if(log.Entries().begin(), log.Entries().end(), [](const Engine::LogEntry& entry) {
+            return entry.message.find("scene controller") != std::string::npos;
+        });
     };
     EXPECT_EQ(controllerLines(), 1);
 

@@ -13,8 +13,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes AllByteValues()
-{
+Bytes AllByteValues() {
     Bytes bytes;
     for (int value = 0; value < 256; ++value) {
         bytes.push_back(static_cast<std::uint8_t>(value));
@@ -22,8 +21,7 @@ Bytes AllByteValues()
     return bytes;
 }
 
-Bytes RandomBytes(std::size_t size)
-{
+Bytes RandomBytes(std::size_t size) {
     std::mt19937 generator(1234);
     std::uniform_int_distribution<int> distribution(0, 255);
     Bytes bytes(size);
@@ -34,8 +32,7 @@ Bytes RandomBytes(std::size_t size)
 }
 
 // A gzip member of `size` zero bytes, written in pieces so the test never holds the whole input.
-Bytes GzipOfZeros(std::size_t size)
-{
+Bytes GzipOfZeros(std::size_t size) {
     z_stream stream{};
     EXPECT_EQ(deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY), Z_OK);
     const Bytes zeros(1024 * 1024, 0);
@@ -59,8 +56,7 @@ Bytes GzipOfZeros(std::size_t size)
     return output;
 }
 
-TEST(CompressorTest, TextRoundTripsIncludingNonAscii)
-{
+TEST(CompressorTest, TextRoundTripsIncludingNonAscii) {
     const std::vector<std::string> texts = {
         "",
         "a",
@@ -76,8 +72,7 @@ TEST(CompressorTest, TextRoundTripsIncludingNonAscii)
     }
 }
 
-TEST(CompressorTest, CompressWritesOneGzipMember)
-{
+TEST(CompressorTest, CompressWritesOneGzipMember) {
     const Bytes compressed = Compressor::Compress(std::string("hello"));
     ASSERT_GE(compressed.size(), 18u);
     EXPECT_EQ(compressed[0], 0x1F);
@@ -87,8 +82,7 @@ TEST(CompressorTest, CompressWritesOneGzipMember)
     EXPECT_EQ(compressed[compressed.size() - 4], 5);
 }
 
-TEST(CompressorTest, BytesRoundTripPlainAndThroughBase64)
-{
+TEST(CompressorTest, BytesRoundTripPlainAndThroughBase64) {
     const std::vector<Bytes> inputs = {{}, {0}, {255}, AllByteValues(), RandomBytes(200000), Bytes(300000, 0x80)};
     for (const auto& bytes : inputs) {
         EXPECT_EQ(Compressor::Uncompress(Compressor::Compress(bytes)), bytes);
@@ -98,19 +92,14 @@ TEST(CompressorTest, BytesRoundTripPlainAndThroughBase64)
     }
 }
 
-TEST(CompressorTest, RejectsDamagedGzip)
-{
+TEST(CompressorTest, RejectsDamagedGzip) {
     const Bytes good = Compressor::Compress(std::string("the painting board keeps its pixels"));
     struct Damage {
         const char* name;
         std::size_t index;
     };
     const std::vector<Damage> damages = {
-        {"magic", 0},
-        {"method", 2},
-        {"body", 12},
-        {"checksum", good.size() - 8},
-        {"length", good.size() - 4},
+        {"magic", 0}, {"method", 2}, {"body", 12}, {"checksum", good.size() - 8}, {"length", good.size() - 4},
     };
     for (const auto& damage : damages) {
         Bytes bad = good;
@@ -120,8 +109,7 @@ TEST(CompressorTest, RejectsDamagedGzip)
     }
 }
 
-TEST(CompressorTest, RejectsTruncatedGzipAtEveryLength)
-{
+TEST(CompressorTest, RejectsTruncatedGzipAtEveryLength) {
     const Bytes good = Compressor::Compress(RandomBytes(3000));
     for (std::size_t length = 0; length < good.size(); ++length) {
         const Bytes cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(length));
@@ -129,8 +117,7 @@ TEST(CompressorTest, RejectsTruncatedGzipAtEveryLength)
     }
 }
 
-TEST(CompressorTest, RejectsInputThatIsNotExactlyOneGzipMember)
-{
+TEST(CompressorTest, RejectsInputThatIsNotExactlyOneGzipMember) {
     const Bytes good = Compressor::Compress(std::string("archive"));
     Bytes trailing = good;
     trailing.push_back(0);
@@ -143,8 +130,7 @@ TEST(CompressorTest, RejectsInputThatIsNotExactlyOneGzipMember)
     }
 }
 
-TEST(CompressorTest, UncompressToBytesRejectsBadBase64AndBadGzip)
-{
+TEST(CompressorTest, UncompressToBytesRejectsBadBase64AndBadGzip) {
     const std::string good = Compressor::CompressToString(AllByteValues());
     const std::vector<std::string> cases = {
         "",
@@ -159,8 +145,7 @@ TEST(CompressorTest, UncompressToBytesRejectsBadBase64AndBadGzip)
     }
 }
 
-TEST(CompressorTest, OutputAboveTheSizeCapIsRefused)
-{
+TEST(CompressorTest, OutputAboveTheSizeCapIsRefused) {
     EXPECT_EQ(Compressor::Uncompress(GzipOfZeros(1000))->size(), 1000u);
     EXPECT_FALSE(Compressor::Uncompress(GzipOfZeros(Compressor::MAX_UNCOMPRESSED_SIZE + 1)).has_value());
 }

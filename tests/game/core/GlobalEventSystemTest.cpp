@@ -93,7 +93,8 @@ TEST_F(GlobalEventSystemTest, BindRefusesDuplicatesAndCallsInBindOrderWithoutSen
 }
 
 TEST_F(GlobalEventSystemTest, UnBindRemovesOnlyAnEqualHandlerAndKeepsTheEntry) {
-    EXPECT_FALSE(GlobalEventSystem::UnBind("test.global.never_bound", EventObjectHandler(&a, &GlobalListener::OnRecord)));
+    EXPECT_FALSE(
+        GlobalEventSystem::UnBind("test.global.never_bound", EventObjectHandler(&a, &GlobalListener::OnRecord)));
 
     GlobalEventSystem::Bind(OUTER, EventObjectHandler(&a, &GlobalListener::OnRecord));
     EXPECT_FALSE(GlobalEventSystem::UnBind(OUTER, EventObjectHandler(&b, &GlobalListener::OnRecord)));

@@ -17,22 +17,18 @@ using Bytes = std::vector<std::uint8_t>;
 // Builds table bytes by hand, big-endian as the tables store them.
 class TableBytes {
 public:
-    TableBytes& Raw(const Bytes& values)
-    {
+    TableBytes& Raw(const Bytes& values) {
         bytes.insert(bytes.end(), values.begin(), values.end());
         return *this;
     }
-    TableBytes& Int16(int value)
-    {
+    TableBytes& Int16(int value) {
         return Raw({static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value)});
     }
-    TableBytes& Int32(int value)
-    {
+    TableBytes& Int32(int value) {
         return Raw({static_cast<std::uint8_t>(value >> 24), static_cast<std::uint8_t>(value >> 16),
                     static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value)});
     }
-    TableBytes& String(const std::string& text)
-    {
+    TableBytes& String(const std::string& text) {
         Int16(static_cast<int>(text.size()));
         return Raw(Bytes(text.begin(), text.end()));
     }
@@ -48,8 +44,7 @@ struct DecodeCase {
     T expected;
 };
 
-TEST(ParseUtilTest, ReadInt32DecodesBigEndianTwosComplement)
-{
+TEST(ParseUtilTest, ReadInt32DecodesBigEndianTwosComplement) {
     const std::vector<DecodeCase<int>> cases = {
         {{0x00, 0x00, 0x00, 0x01}, 1},
         {{0x12, 0x34, 0x56, 0x78}, 0x12345678},
@@ -66,19 +61,15 @@ TEST(ParseUtilTest, ReadInt32DecodesBigEndianTwosComplement)
     }
 }
 
-TEST(ParseUtilTest, ReadInt16AndUInt16DecodeTheSameBytesSignedAndUnsigned)
-{
+TEST(ParseUtilTest, ReadInt16AndUInt16DecodeTheSameBytesSignedAndUnsigned) {
     struct Case {
         Bytes bytes;
         int signedValue;
         unsigned int unsignedValue;
     };
     const std::vector<Case> cases = {
-        {{0x00, 0x01}, 1, 1u},
-        {{0x01, 0x02}, 258, 258u},
-        {{0x7F, 0xFF}, 32767, 32767u},
-        {{0x80, 0x00}, -32768, 32768u},
-        {{0xFF, 0xFF}, -1, 65535u},
+        {{0x00, 0x01}, 1, 1u},          {{0x01, 0x02}, 258, 258u},  {{0x7F, 0xFF}, 32767, 32767u},
+        {{0x80, 0x00}, -32768, 32768u}, {{0xFF, 0xFF}, -1, 65535u},
     };
     for (const auto& testCase : cases) {
         ByteStream signedStream(testCase.bytes);
@@ -90,15 +81,11 @@ TEST(ParseUtilTest, ReadInt16AndUInt16DecodeTheSameBytesSignedAndUnsigned)
     }
 }
 
-TEST(ParseUtilTest, ReadFloat32DecodesBigEndianSinglePrecision)
-{
+TEST(ParseUtilTest, ReadFloat32DecodesBigEndianSinglePrecision) {
     const std::vector<DecodeCase<float>> cases = {
-        {{0x3F, 0x80, 0x00, 0x00}, 1.0f},
-        {{0xBF, 0x80, 0x00, 0x00}, -1.0f},
-        {{0x40, 0x49, 0x0F, 0xDB}, 3.14159274f},
-        {{0xC2, 0xF6, 0xE9, 0x79}, -123.456f},
-        {{0x00, 0x00, 0x00, 0x00}, 0.0f},
-        {{0x7F, 0x80, 0x00, 0x00}, std::numeric_limits<float>::infinity()},
+        {{0x3F, 0x80, 0x00, 0x00}, 1.0f},        {{0xBF, 0x80, 0x00, 0x00}, -1.0f},
+        {{0x40, 0x49, 0x0F, 0xDB}, 3.14159274f}, {{0xC2, 0xF6, 0xE9, 0x79}, -123.456f},
+        {{0x00, 0x00, 0x00, 0x00}, 0.0f},        {{0x7F, 0x80, 0x00, 0x00}, std::numeric_limits<float>::infinity()},
     };
     for (const auto& testCase : cases) {
         ByteStream stream(testCase.bytes);
@@ -107,8 +94,7 @@ TEST(ParseUtilTest, ReadFloat32DecodesBigEndianSinglePrecision)
     }
 }
 
-TEST(ParseUtilTest, ReadBoolIsTrueOnlyForOne)
-{
+TEST(ParseUtilTest, ReadBoolIsTrueOnlyForOne) {
     const std::vector<DecodeCase<bool>> cases = {
         {{0}, false}, {{1}, true}, {{2}, false}, {{128}, false}, {{255}, false},
     };
@@ -119,8 +105,7 @@ TEST(ParseUtilTest, ReadBoolIsTrueOnlyForOne)
     }
 }
 
-TEST(ParseUtilTest, ReadByteGivesEachByteThen255AtTheEndWithoutFailing)
-{
+TEST(ParseUtilTest, ReadByteGivesEachByteThen255AtTheEndWithoutFailing) {
     const Bytes bytes = {0x00, 0x7F, 0xFE};
     ByteStream stream(bytes);
     EXPECT_EQ(ParseUtil::ReadByte(stream), 0x00);
@@ -132,8 +117,7 @@ TEST(ParseUtilTest, ReadByteGivesEachByteThen255AtTheEndWithoutFailing)
     EXPECT_FALSE(stream.Failed());
 }
 
-TEST(ParseUtilTest, ReadStringDecodesTheCountedUtf8Bytes)
-{
+TEST(ParseUtilTest, ReadStringDecodesTheCountedUtf8Bytes) {
     const std::vector<std::string> texts = {"a", "item_001", "衣服", "Grüße 🎨", std::string(2048, 'x')};
     for (const auto& text : texts) {
         const Bytes bytes = TableBytes().String(text).Get();
@@ -144,8 +128,7 @@ TEST(ParseUtilTest, ReadStringDecodesTheCountedUtf8Bytes)
     }
 }
 
-TEST(ParseUtilTest, EmptyStringConsumesOnlyTheCountBytes)
-{
+TEST(ParseUtilTest, EmptyStringConsumesOnlyTheCountBytes) {
     const Bytes bytes = TableBytes().Int16(0).Int32(7).Get();
     ByteStream stream(bytes);
     EXPECT_EQ(ParseUtil::ReadString(stream), "");
@@ -153,32 +136,28 @@ TEST(ParseUtilTest, EmptyStringConsumesOnlyTheCountBytes)
     EXPECT_EQ(ParseUtil::ReadInt32(stream), 7);
 }
 
-TEST(ParseUtilTest, ConsecutiveStringsDoNotLeakThroughTheSharedBuffer)
-{
+TEST(ParseUtilTest, ConsecutiveStringsDoNotLeakThroughTheSharedBuffer) {
     const Bytes bytes = TableBytes().String("longer text").String("ab").Get();
     ByteStream stream(bytes);
     EXPECT_EQ(ParseUtil::ReadString(stream), "longer text");
     EXPECT_EQ(ParseUtil::ReadString(stream), "ab");
 }
 
-TEST(ParseUtilTest, ReadInt32ArrayReadsTheCountedValues)
-{
+TEST(ParseUtilTest, ReadInt32ArrayReadsTheCountedValues) {
     const Bytes bytes = TableBytes().Int16(3).Int32(1).Int32(-2).Int32(300000).Get();
     ByteStream stream(bytes);
     EXPECT_EQ(ParseUtil::ReadInt32Array(stream), (std::vector<int>{1, -2, 300000}));
     EXPECT_EQ(stream.Position(), bytes.size());
 }
 
-TEST(ParseUtilTest, ReadStringArrayReadsTheCountedStrings)
-{
+TEST(ParseUtilTest, ReadStringArrayReadsTheCountedStrings) {
     const Bytes bytes = TableBytes().Int16(3).String("top").String("").String("帽子").Get();
     ByteStream stream(bytes);
     EXPECT_EQ(ParseUtil::ReadStringArray(stream), (std::vector<std::string>{"top", "", "帽子"}));
     EXPECT_EQ(stream.Position(), bytes.size());
 }
 
-TEST(ParseUtilTest, ArrayCountZeroIsAbsentAndConsumesTwoBytes)
-{
+TEST(ParseUtilTest, ArrayCountZeroIsAbsentAndConsumesTwoBytes) {
     const Bytes bytes = TableBytes().Int16(0).Int16(0).Int32(9).Get();
     ByteStream stream(bytes);
     EXPECT_FALSE(ParseUtil::ReadInt32Array(stream).has_value());
@@ -187,8 +166,7 @@ TEST(ParseUtilTest, ArrayCountZeroIsAbsentAndConsumesTwoBytes)
     EXPECT_FALSE(stream.Failed());
 }
 
-TEST(ParseUtilTest, ArrayCountIsUnsigned)
-{
+TEST(ParseUtilTest, ArrayCountIsUnsigned) {
     const int count = 0x8001;
     TableBytes table;
     table.Int16(count);
@@ -210,8 +188,7 @@ struct FailureCase {
 
 class ParseUtilFailureTest : public testing::TestWithParam<FailureCase> {};
 
-TEST_P(ParseUtilFailureTest, FailsTheStreamAndLeavesItAtTheEnd)
-{
+TEST_P(ParseUtilFailureTest, FailsTheStreamAndLeavesItAtTheEnd) {
     const FailureCase& testCase = GetParam();
     ByteStream stream(testCase.bytes);
     testCase.read(stream);
@@ -222,8 +199,7 @@ TEST_P(ParseUtilFailureTest, FailsTheStreamAndLeavesItAtTheEnd)
     EXPECT_TRUE(stream.Failed());
 }
 
-Bytes CountedBytes(int count, std::size_t available)
-{
+Bytes CountedBytes(int count, std::size_t available) {
     TableBytes table;
     table.Int16(count);
     return table.Raw(Bytes(available, 'a')).Get();
@@ -234,8 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FailureCase{"Int16OneByte", {0x01}, [](ByteStream& s) { EXPECT_EQ(ParseUtil::ReadInt16(s), 0); }},
         FailureCase{"UInt16Empty", {}, [](ByteStream& s) { EXPECT_EQ(ParseUtil::ReadUInt16(s), 0u); }},
-        FailureCase{"Int32ThreeBytes", {0x00, 0x00, 0x01},
-                    [](ByteStream& s) { EXPECT_EQ(ParseUtil::ReadInt32(s), 0); }},
+        FailureCase{
+            "Int32ThreeBytes", {0x00, 0x00, 0x01}, [](ByteStream& s) { EXPECT_EQ(ParseUtil::ReadInt32(s), 0); }},
         FailureCase{"Float32TwoBytes", {0x3F, 0x80}, [](ByteStream& s) { EXPECT_EQ(ParseUtil::ReadFloat32(s), 0.0f); }},
         FailureCase{"StringCountOneByte", {0x00}, [](ByteStream& s) { EXPECT_EQ(ParseUtil::ReadString(s), ""); }},
         FailureCase{"StringCountBeyondData", CountedBytes(5, 4),
@@ -256,8 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](ByteStream& s) { EXPECT_FALSE(ParseUtil::ReadStringArray(s).has_value()); }}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
-TEST(ParseUtilTest, FailureIsStickyForTheRestOfTheRecord)
-{
+TEST(ParseUtilTest, FailureIsStickyForTheRestOfTheRecord) {
     const Bytes bytes = TableBytes().Int32(4).Int16(5).Raw({'a', 'b'}).Get();
     ByteStream stream(bytes);
     EXPECT_EQ(ParseUtil::ReadInt32(stream), 4);
@@ -267,16 +242,18 @@ TEST(ParseUtilTest, FailureIsStickyForTheRestOfTheRecord)
     EXPECT_TRUE(stream.Failed());
 }
 
-TEST(ParseUtilTest, ReadsAMixedRecordInOrder)
-{
+TEST(ParseUtilTest, ReadsAMixedRecordInOrder) {
     const Bytes bytes = TableBytes()
                             .String("chair")
                             .Raw({7, 1})
                             .Int32(-42)
                             .Raw({0x3F, 0xC0, 0x00, 0x00})
-                            .Int16(2).Int32(10).Int32(20)
+                            .Int16(2)
+                            .Int32(10)
+                            .Int32(20)
                             .Int16(0)
-                            .Int16(1).String("chair_a")
+                            .Int16(1)
+                            .String("chair_a")
                             .Get();
     ByteStream stream(bytes);
     EXPECT_EQ(ParseUtil::ReadString(stream), "chair");

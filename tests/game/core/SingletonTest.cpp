@@ -1,5 +1,5 @@
-#include "game/core/Singleton.h"
 #include "game/core/LoadEvent.h"
+#include "game/core/Singleton.h"
 
 #include <gtest/gtest.h>
 

@@ -45,7 +45,9 @@ TEST_F(ZentTransformTest, EveryFunctionIgnoresAnAbsentObject) {
         [] { ZentTransform::SetLocalY(nullptr, 1); },
         [] { ZentTransform::SetLocalZ(nullptr, 1); },
         [] { ZentTransform::SetLocalXY(nullptr, 1, 2); },
-        [] { ZentTransform::SetLocalXY(nullptr, Engine::Vector2{1, 2}); },
+        [] {
+            ZentTransform::SetLocalXY(nullptr, Engine::Vector2{1, 2});
+        },
         [] { ZentTransform::SetLocalXYZ(nullptr, 1, 2, 3); },
         [] { ZentTransform::SetLocalScaleX(nullptr, 1); },
         [] { ZentTransform::SetLocalScaleXY(nullptr, 1, 2); },
@@ -66,7 +68,11 @@ TEST_F(ZentTransformTest, LocalSettersReplaceOnlyTheNamedComponents) {
         {"SetLocalY", [](Transform* t) { ZentTransform::SetLocalY(t, 7); }, {1, 7, 3}},
         {"SetLocalZ", [](Transform* t) { ZentTransform::SetLocalZ(t, 0.5f); }, {1, 2, 0.5f}},
         {"SetLocalXY", [](Transform* t) { ZentTransform::SetLocalXY(t, 7, 8); }, {7, 8, 3}},
-        {"SetLocalXY point", [](Transform* t) { ZentTransform::SetLocalXY(t, Engine::Vector2{7, 8}); }, {7, 8, 3}},
+        {"SetLocalXY point",
+         [](Transform* t) {
+             ZentTransform::SetLocalXY(t, Engine::Vector2{7, 8});
+         },
+         {7, 8, 3}},
         {"SetLocalXYZ", [](Transform* t) { ZentTransform::SetLocalXYZ(t, 7, 8, 9); }, {7, 8, 9}},
     };
     for (const Case& c : cases) {

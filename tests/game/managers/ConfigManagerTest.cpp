@@ -1,6 +1,5 @@
 #include "game/managers/ConfigManager.h"
 
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"

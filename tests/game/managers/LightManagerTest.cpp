@@ -15,8 +15,8 @@ TEST_F(LightManagerTest, BlendsFromNightToDayClampedAndSetsTheGlobalColour) {
         Engine::Color expected;
     };
     const Case cases[] = {
-        {0, {0.28f, 0.32f, 0.4f, 1}}, {1, {1, 1, 1, 1}}, {1.7f, {1, 1, 1, 1}},
-        {0.5f, {0.64f, 0.66f, 0.7f, 1}}, {-3, {0.28f, 0.32f, 0.4f, 1}},
+        {0, {0.28f, 0.32f, 0.4f, 1}},  {1, {1, 1, 1, 1}}, {1.7f, {1, 1, 1, 1}}, {0.5f, {0.64f, 0.66f, 0.7f, 1}},
+        {-3, {0.28f, 0.32f, 0.4f, 1}},
     };
     auto* light = Game::Manager::LightManager::Instance();
     for (const Case& c : cases) {

@@ -11,8 +11,7 @@ namespace TestSupport {
 
 // A whole table: the record count, then each record by its record writer.
 template <typename Record, typename WriteRecord>
-std::vector<std::uint8_t> PackTable(const std::vector<Record>& records, WriteRecord writeRecord)
-{
+std::vector<std::uint8_t> PackTable(const std::vector<Record>& records, WriteRecord writeRecord) {
     Packer::TableWriter writer;
     writer.WriteInt32(static_cast<std::int32_t>(records.size()));
     for (const Record& record : records) {

@@ -37,8 +37,7 @@ public:
     std::string Text() { return "text_" + std::to_string(variant) + "_" + std::to_string(Next()); }
     std::uint8_t Byte() { return static_cast<std::uint8_t>(++byteNumber + 20 * variant); }
     bool Flag() { return ((++flagNumber >> variant) & 1) != 0; }
-    int Int()
-    {
+    int Int() {
         const int number = Next() * 1000 + variant;
         return number % 2 == 0 ? number : -number;
     }
@@ -56,8 +55,7 @@ private:
     int flagNumber = 0;
 };
 
-ItemData DistinctItem(int variant)
-{
+ItemData DistinctItem(int variant) {
     DistinctValues values(variant);
     ItemData item;
     item.id = values.Text();
@@ -163,46 +161,40 @@ ItemData DistinctItem(int variant)
     return item;
 }
 
-TopsData DistinctTops(int variant)
-{
+TopsData DistinctTops(int variant) {
     DistinctValues values(variant);
-    return {values.Text(), values.Int(),   values.Text(),  values.Float(), values.Float(),
-            values.Text(), values.Float(), values.Float(), values.Text(),  values.Float(),
-            values.Float(), values.Text(), values.Float(), values.Float(), values.Text(),
-            values.Float(), values.Float(), values.Text(), values.Float(), values.Float()};
+    return {values.Text(),  values.Int(),   values.Text(),  values.Float(), values.Float(),
+            values.Text(),  values.Float(), values.Float(), values.Text(),  values.Float(),
+            values.Float(), values.Text(),  values.Float(), values.Float(), values.Text(),
+            values.Float(), values.Float(), values.Text(),  values.Float(), values.Float()};
 }
 
-PantsData DistinctPants(int variant)
-{
+PantsData DistinctPants(int variant) {
     DistinctValues values(variant);
-    return {values.Text(), values.Int(),   values.Text(),  values.Float(), values.Float(),
-            values.Text(), values.Float(), values.Float(), values.Text(),  values.Float(),
-            values.Float(), values.Text(), values.Float(), values.Float(), values.Text(),
-            values.Float(), values.Float(), values.Text(), values.Float(), values.Float()};
+    return {values.Text(),  values.Int(),   values.Text(),  values.Float(), values.Float(),
+            values.Text(),  values.Float(), values.Float(), values.Text(),  values.Float(),
+            values.Float(), values.Text(),  values.Float(), values.Float(), values.Text(),
+            values.Float(), values.Float(), values.Text(),  values.Float(), values.Float()};
 }
 
-ShoesData DistinctShoes(int variant)
-{
+ShoesData DistinctShoes(int variant) {
     DistinctValues values(variant);
     return {values.Int(), values.Text(), values.Float(), values.Float(), values.Text(), values.Float(), values.Float()};
 }
 
-BodyData DistinctBody(int variant)
-{
+BodyData DistinctBody(int variant) {
     DistinctValues values(variant);
     return {values.Text(), values.Int(), values.Text(), values.Float(), values.Float()};
 }
 
-ComposeData DistinctCompose(int variant)
-{
+ComposeData DistinctCompose(int variant) {
     DistinctValues values(variant);
     return {values.Text(), values.Text(), values.Text()};
 }
 
 // The distinct records and an all-default one (empty texts, absent lists).
 template <typename Record>
-std::vector<Record> RecordsOf(Record (*distinct)(int))
-{
+std::vector<Record> RecordsOf(Record (*distinct)(int)) {
     std::vector<Record> records;
     for (int variant = 0; variant < VARIANTS; ++variant) {
         records.push_back(distinct(variant));
@@ -213,8 +205,7 @@ std::vector<Record> RecordsOf(Record (*distinct)(int))
 
 // Packs the records, parses them and finds each one back unchanged.
 template <typename Record, typename WriteRecord, typename Parse, typename Find>
-void ExpectTableRoundTrips(const std::vector<Record>& records, WriteRecord writeRecord, Parse parse, Find find)
-{
+void ExpectTableRoundTrips(const std::vector<Record>& records, WriteRecord writeRecord, Parse parse, Find find) {
     const std::vector<std::uint8_t> table = TestSupport::PackTable(records, writeRecord);
     SceneModel model;
     ByteStream stream(table);
@@ -228,19 +219,17 @@ void ExpectTableRoundTrips(const std::vector<Record>& records, WriteRecord write
 }
 
 template <typename Record>
-std::optional<Record> Copy(const Record* record)
-{
+std::optional<Record> Copy(const Record* record) {
     return record != nullptr ? std::optional<Record>(*record) : std::nullopt;
 }
 
-TEST(RecordWriterTest, ItemRecordsRoundTrip)
-{
-    ExpectTableRoundTrips(RecordsOf(DistinctItem), WriteItemData, &SceneModel::ParseItemConfig,
-                          [](const SceneModel& model, const ItemData& item) { return Copy(model.GetItemData(item.id)); });
+TEST(RecordWriterTest, ItemRecordsRoundTrip) {
+    ExpectTableRoundTrips(
+        RecordsOf(DistinctItem), WriteItemData, &SceneModel::ParseItemConfig,
+        [](const SceneModel& model, const ItemData& item) { return Copy(model.GetItemData(item.id)); });
 }
 
-TEST(RecordWriterTest, ComposeRecordsRoundTrip)
-{
+TEST(RecordWriterTest, ComposeRecordsRoundTrip) {
     ExpectTableRoundTrips(RecordsOf(DistinctCompose), WriteComposeData, &SceneModel::ParseComposeConfig,
                           [](const SceneModel& model, const ComposeData& recipe) -> std::optional<ComposeData> {
                               const auto recipes = model.GetComposeData(recipe.id1);
@@ -251,32 +240,31 @@ TEST(RecordWriterTest, ComposeRecordsRoundTrip)
                           });
 }
 
-TEST(RecordWriterTest, TopsRecordsRoundTrip)
-{
-    ExpectTableRoundTrips(RecordsOf(DistinctTops), WriteTopsData, &SceneModel::ParseTopsConfig,
-                          [](const SceneModel& model, const TopsData& tops) { return Copy(model.GetTopsData(tops.id)); });
+TEST(RecordWriterTest, TopsRecordsRoundTrip) {
+    ExpectTableRoundTrips(
+        RecordsOf(DistinctTops), WriteTopsData, &SceneModel::ParseTopsConfig,
+        [](const SceneModel& model, const TopsData& tops) { return Copy(model.GetTopsData(tops.id)); });
 }
 
-TEST(RecordWriterTest, PantsRecordsRoundTrip)
-{
-    ExpectTableRoundTrips(RecordsOf(DistinctPants), WritePantsData, &SceneModel::ParsePantsConfig,
-                          [](const SceneModel& model, const PantsData& pants) { return Copy(model.GetPantsData(pants.id)); });
+TEST(RecordWriterTest, PantsRecordsRoundTrip) {
+    ExpectTableRoundTrips(
+        RecordsOf(DistinctPants), WritePantsData, &SceneModel::ParsePantsConfig,
+        [](const SceneModel& model, const PantsData& pants) { return Copy(model.GetPantsData(pants.id)); });
 }
 
-TEST(RecordWriterTest, ShoesRecordsRoundTrip)
-{
-    ExpectTableRoundTrips(RecordsOf(DistinctShoes), WriteShoesData, &SceneModel::ParseShoesConfig,
-                          [](const SceneModel& model, const ShoesData& shoes) { return Copy(model.GetShoesData(shoes.id)); });
+TEST(RecordWriterTest, ShoesRecordsRoundTrip) {
+    ExpectTableRoundTrips(
+        RecordsOf(DistinctShoes), WriteShoesData, &SceneModel::ParseShoesConfig,
+        [](const SceneModel& model, const ShoesData& shoes) { return Copy(model.GetShoesData(shoes.id)); });
 }
 
-TEST(RecordWriterTest, BodyRecordsRoundTrip)
-{
-    ExpectTableRoundTrips(RecordsOf(DistinctBody), WriteBodyData, &SceneModel::ParseBodyConfig,
-                          [](const SceneModel& model, const BodyData& body) { return Copy(model.GetBodyData(body.id)); });
+TEST(RecordWriterTest, BodyRecordsRoundTrip) {
+    ExpectTableRoundTrips(
+        RecordsOf(DistinctBody), WriteBodyData, &SceneModel::ParseBodyConfig,
+        [](const SceneModel& model, const BodyData& body) { return Copy(model.GetBodyData(body.id)); });
 }
 
-TEST(RecordWriterTest, ColourAlphaIsNotStoredAndReadsBackOpaque)
-{
+TEST(RecordWriterTest, ColourAlphaIsNotStoredAndReadsBackOpaque) {
     ItemData item = DistinctItem(0);
     item.hairColor.a = 0;
     item.bodyColor.a = 17;
@@ -290,8 +278,7 @@ TEST(RecordWriterTest, ColourAlphaIsNotStoredAndReadsBackOpaque)
     EXPECT_EQ(parsed->bodyColor, (Color32{item.bodyColor.r, item.bodyColor.g, item.bodyColor.b, 255}));
 }
 
-TEST(RecordWriterTest, AFieldTheReaderCouldNotReadFailsTheWriter)
-{
+TEST(RecordWriterTest, AFieldTheReaderCouldNotReadFailsTheWriter) {
     ItemData item;
     item.scriptParams = std::string(Game::Utils::ParseUtil::MAX_STRING_LENGTH + 1, 'p');
     TableWriter writer;

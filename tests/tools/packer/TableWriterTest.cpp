@@ -20,8 +20,7 @@ using Game::Utils::ParseUtil;
 
 // Writes each value, reads it back and checks every byte was used.
 template <typename T, typename Write, typename Read>
-void ExpectRoundTrips(const std::vector<T>& values, Write write, Read read)
-{
+void ExpectRoundTrips(const std::vector<T>& values, Write write, Read read) {
     for (const T& value : values) {
         TableWriter writer;
         write(writer, value);
@@ -33,14 +32,14 @@ void ExpectRoundTrips(const std::vector<T>& values, Write write, Read read)
     }
 }
 
-TEST(TableWriterTest, NumbersRoundTripThroughTheReader)
-{
+TEST(TableWriterTest, NumbersRoundTripThroughTheReader) {
     ExpectRoundTrips<std::uint8_t>(
         {0, 1, 2, 127, 128, 255}, [](TableWriter& w, std::uint8_t v) { w.WriteByte(v); }, ParseUtil::ReadByte);
-    ExpectRoundTrips<bool>({false, true}, [](TableWriter& w, bool v) { w.WriteBool(v); }, ParseUtil::ReadBool);
+    ExpectRoundTrips<bool>(
+        {false, true}, [](TableWriter& w, bool v) { w.WriteBool(v); }, ParseUtil::ReadBool);
     ExpectRoundTrips<int>(
-        {0, 1, -1, 255, 256, -32768, 32767},
-        [](TableWriter& w, int v) { w.WriteInt16(static_cast<std::int16_t>(v)); }, ParseUtil::ReadInt16);
+        {0, 1, -1, 255, 256, -32768, 32767}, [](TableWriter& w, int v) { w.WriteInt16(static_cast<std::int16_t>(v)); },
+        ParseUtil::ReadInt16);
     ExpectRoundTrips<unsigned int>(
         {0, 1, 255, 256, 32768, 65535},
         [](TableWriter& w, unsigned int v) { w.WriteUInt16(static_cast<std::uint16_t>(v)); }, ParseUtil::ReadUInt16);
@@ -53,8 +52,7 @@ TEST(TableWriterTest, NumbersRoundTripThroughTheReader)
         [](TableWriter& w, float v) { w.WriteFloat32(v); }, ParseUtil::ReadFloat32);
 }
 
-TEST(TableWriterTest, WritesBigEndianBytes)
-{
+TEST(TableWriterTest, WritesBigEndianBytes) {
     struct Case {
         std::function<void(TableWriter&)> write;
         Bytes expected;
@@ -78,18 +76,15 @@ TEST(TableWriterTest, WritesBigEndianBytes)
     }
 }
 
-TEST(TableWriterTest, StringsUpToTheReadersLimitRoundTrip)
-{
+TEST(TableWriterTest, StringsUpToTheReadersLimitRoundTrip) {
     const std::vector<std::string> texts = {
-        "", "a", "椅子 and ü", std::string(ParseUtil::MAX_STRING_LENGTH, 'z'),
-        std::string("a\0b", 3),
+        "", "a", "椅子 and ü", std::string(ParseUtil::MAX_STRING_LENGTH, 'z'), std::string("a\0b", 3),
     };
     ExpectRoundTrips<std::string>(
         texts, [](TableWriter& w, const std::string& v) { w.WriteString(v); }, ParseUtil::ReadString);
 }
 
-TEST(TableWriterTest, StringOverTheLimitFailsTheWriterForGood)
-{
+TEST(TableWriterTest, StringOverTheLimitFailsTheWriterForGood) {
     TableWriter writer;
     writer.WriteString(std::string(ParseUtil::MAX_STRING_LENGTH + 1, 'z'));
     EXPECT_TRUE(writer.Failed());
@@ -98,8 +93,7 @@ TEST(TableWriterTest, StringOverTheLimitFailsTheWriterForGood)
     EXPECT_TRUE(writer.Failed());
 }
 
-TEST(TableWriterTest, ArraysRoundTripAndEmptyOrAbsentReadBackAbsent)
-{
+TEST(TableWriterTest, ArraysRoundTripAndEmptyOrAbsentReadBackAbsent) {
     using IntList = std::optional<std::vector<int>>;
     using TextList = std::optional<std::vector<std::string>>;
     ExpectRoundTrips<IntList>(
@@ -118,8 +112,7 @@ TEST(TableWriterTest, ArraysRoundTripAndEmptyOrAbsentReadBackAbsent)
     EXPECT_EQ(stream.Remaining(), 0u);
 }
 
-TEST(TableWriterTest, ListsLongerThanTheirCountCanHoldFail)
-{
+TEST(TableWriterTest, ListsLongerThanTheirCountCanHoldFail) {
     const std::size_t tooMany = std::numeric_limits<std::uint16_t>::max() + std::size_t{1};
     TableWriter ints;
     ints.WriteInt32Array(std::vector<int>(tooMany, 3));
@@ -135,8 +128,7 @@ TEST(TableWriterTest, ListsLongerThanTheirCountCanHoldFail)
     EXPECT_EQ(ParseUtil::ReadInt32Array(stream)->size(), tooMany - 1);
 }
 
-TEST(TableWriterTest, StringListWithAStringOverTheLimitFails)
-{
+TEST(TableWriterTest, StringListWithAStringOverTheLimitFails) {
     TableWriter writer;
     writer.WriteStringArray(std::vector<std::string>{"ok", std::string(ParseUtil::MAX_STRING_LENGTH + 1, 'z')});
     EXPECT_TRUE(writer.Failed());

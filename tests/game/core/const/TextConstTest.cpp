@@ -79,14 +79,13 @@ TEST_P(TextConstLanguageTest, InitLanguageFillsBothTextsOfTheDeviceLanguage) {
     EXPECT_EQ(TextConst::TEXT_4, GetParam().text4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TextConstLanguageTest, ::testing::ValuesIn(LANGUAGE_CASES),
-                         [](const auto& info) {
-                             std::string name = info.param.locale;
-                             for (char& c : name) {
-                                 if (c == '-') c = '_';
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Languages, TextConstLanguageTest, ::testing::ValuesIn(LANGUAGE_CASES), [](const auto& info) {
+    std::string name = info.param.locale;
+    for (char& c : name) {
+        if (c == '-') c = '_';
+    }
+    return name;
+});
 
 TEST_F(TextConstTest, InitLanguageAgainAfterALanguageChangeReplacesBothTexts) {
     Engine::Settings::Set("language", "it");

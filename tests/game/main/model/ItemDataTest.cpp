@@ -33,29 +33,40 @@ static_assert(ITEM_LAYOUT.size() == 100);
 
 // Writes one record by the layout, each value made from its read number k
 // (a colour takes reads k to k + 2). Empty: texts of length 0, lists of count 0.
-std::vector<std::uint8_t> ItemRecordByLayout(bool empty)
-{
+std::vector<std::uint8_t> ItemRecordByLayout(bool empty) {
     Packer::TableWriter writer;
     int read = 1;
     for (const char form : ITEM_LAYOUT) {
         const std::string text = empty ? "" : "f" + std::to_string(read);
         switch (form) {
-        case 's': writer.WriteString(text); break;
-        case 'b': writer.WriteByte(static_cast<std::uint8_t>(read)); break;
-        // 0, 1 and 2 in turn: only 1 reads as true.
-        case '?': writer.WriteByte(static_cast<std::uint8_t>(read % 3)); break;
-        case 'i': writer.WriteInt32(-read); break;
-        case 'f': writer.WriteFloat32(static_cast<float>(read) + 0.5f); break;
-        case 'I': writer.WriteInt32Array(empty ? std::vector<int>{} : std::vector<int>{read, read + 1000}); break;
-        case 'S':
-            writer.WriteStringArray(empty ? std::vector<std::string>{}
-                                          : std::vector<std::string>{text, "g" + std::to_string(read)});
-            break;
-        case 'C':
-            for (int channel = 0; channel < 3; ++channel) {
-                writer.WriteByte(static_cast<std::uint8_t>(read++));
-            }
-            continue;
+            case 's':
+                writer.WriteString(text);
+                break;
+            case 'b':
+                writer.WriteByte(static_cast<std::uint8_t>(read));
+                break;
+            // 0, 1 and 2 in turn: only 1 reads as true.
+            case '?':
+                writer.WriteByte(static_cast<std::uint8_t>(read % 3));
+                break;
+            case 'i':
+                writer.WriteInt32(-read);
+                break;
+            case 'f':
+                writer.WriteFloat32(static_cast<float>(read) + 0.5f);
+                break;
+            case 'I':
+                writer.WriteInt32Array(empty ? std::vector<int>{} : std::vector<int>{read, read + 1000});
+                break;
+            case 'S':
+                writer.WriteStringArray(empty ? std::vector<std::string>{}
+                                              : std::vector<std::string>{text, "g" + std::to_string(read)});
+                break;
+            case 'C':
+                for (int channel = 0; channel < 3; ++channel) {
+                    writer.WriteByte(static_cast<std::uint8_t>(read++));
+                }
+                continue;
         }
         ++read;
     }
@@ -63,8 +74,7 @@ std::vector<std::uint8_t> ItemRecordByLayout(bool empty)
     return writer.Bytes();
 }
 
-TEST(ItemDataTest, ReadsEveryFieldAtItsPlaceInTheRecord)
-{
+TEST(ItemDataTest, ReadsEveryFieldAtItsPlaceInTheRecord) {
     const std::vector<std::uint8_t> bytes = ItemRecordByLayout(false);
     ByteStream stream(bytes);
     const ItemData item = ItemData::Read(stream);
@@ -174,8 +184,7 @@ TEST(ItemDataTest, ReadsEveryFieldAtItsPlaceInTheRecord)
     EXPECT_FALSE(item.composeData.has_value());
 }
 
-TEST(ItemDataTest, ListsOfCountZeroAreAbsentAndTextsOfLengthZeroEmpty)
-{
+TEST(ItemDataTest, ListsOfCountZeroAreAbsentAndTextsOfLengthZeroEmpty) {
     const std::vector<std::uint8_t> bytes = ItemRecordByLayout(true);
     ByteStream stream(bytes);
     const ItemData item = ItemData::Read(stream);
@@ -195,8 +204,7 @@ TEST(ItemDataTest, ListsOfCountZeroAreAbsentAndTextsOfLengthZeroEmpty)
     EXPECT_EQ(item.holdType, 106);
 }
 
-TEST(ItemDataTest, ARecordCutShortAnywhereFailsTheStream)
-{
+TEST(ItemDataTest, ARecordCutShortAnywhereFailsTheStream) {
     const std::vector<std::uint8_t> bytes = ItemRecordByLayout(false);
     for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
         ByteStream stream(std::span<const std::uint8_t>(bytes).first(cut));

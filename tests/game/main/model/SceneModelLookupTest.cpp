@@ -19,23 +19,20 @@ using Utils::ByteStream;
 
 template <typename Record, typename WriteRecord>
 void Load(SceneModel& model, bool (SceneModel::*parse)(ByteStream&), const std::vector<Record>& records,
-          WriteRecord writeRecord)
-{
+          WriteRecord writeRecord) {
     const std::vector<std::uint8_t> table = TestSupport::PackTable(records, writeRecord);
     ByteStream stream(table);
     ASSERT_TRUE((model.*parse)(stream));
 }
 
-ItemData Item(const std::string& id, int scriptType = 0)
-{
+ItemData Item(const std::string& id, int scriptType = 0) {
     ItemData item;
     item.id = id;
     item.scriptType = scriptType;
     return item;
 }
 
-ItemData Garment(const std::string& id, int scriptType, int topsId, int pantsId, int shoesId)
-{
+ItemData Garment(const std::string& id, int scriptType, int topsId, int pantsId, int shoesId) {
     ItemData item = Item(id, scriptType);
     item.topsId = topsId;
     item.pantsId = pantsId;
@@ -43,13 +40,11 @@ ItemData Garment(const std::string& id, int scriptType, int topsId, int pantsId,
     return item;
 }
 
-std::optional<std::string> IdOf(const ItemData* item)
-{
+std::optional<std::string> IdOf(const ItemData* item) {
     return item != nullptr ? std::optional<std::string>(item->id) : std::nullopt;
 }
 
-TEST(SceneModelLookupTest, BuildsTheFivePlaces)
-{
+TEST(SceneModelLookupTest, BuildsTheFivePlaces) {
     const SceneModel model;
     const MapData expected[] = {
         {1, 0, 0, 48.56f}, {2, 0, 0, 50.67f}, {3, 0, 0, 60.79f}, {4, 0, 0, 41.19f}, {5, 0, 0, 52.22f},
@@ -62,8 +57,7 @@ TEST(SceneModelLookupTest, BuildsTheFivePlaces)
     }
 }
 
-TEST(SceneModelLookupTest, ItemIdsMatchExactlyAndTheFirstDuplicateWins)
-{
+TEST(SceneModelLookupTest, ItemIdsMatchExactlyAndTheFirstDuplicateWins) {
     SceneModel model;
     ItemData first = Item("chair", 1);
     ItemData second = Item("chair", 2);
@@ -80,8 +74,7 @@ TEST(SceneModelLookupTest, ItemIdsMatchExactlyAndTheFirstDuplicateWins)
 
 // Records that differ only in id and type, to tell duplicates apart.
 template <typename Record>
-std::vector<Record> Typed(const std::vector<std::string>& ids)
-{
+std::vector<Record> Typed(const std::vector<std::string>& ids) {
     std::vector<Record> records(ids.size());
     for (std::size_t index = 0; index < ids.size(); ++index) {
         records[index].id = ids[index];
@@ -90,16 +83,14 @@ std::vector<Record> Typed(const std::vector<std::string>& ids)
     return records;
 }
 
-ShoesData Shoes(int id, const std::string& leftSprite)
-{
+ShoesData Shoes(int id, const std::string& leftSprite) {
     ShoesData shoes;
     shoes.id = id;
     shoes.leftSprite = leftSprite;
     return shoes;
 }
 
-TEST(SceneModelLookupTest, SpriteLookupsFindTheFirstRecordWithTheId)
-{
+TEST(SceneModelLookupTest, SpriteLookupsFindTheFirstRecordWithTheId) {
     SceneModel model;
     Load(model, &SceneModel::ParseTopsConfig, Typed<TopsData>({"3", "child_3", "3"}), Packer::WriteTopsData);
     Load(model, &SceneModel::ParsePantsConfig, Typed<PantsData>({"4", "4"}), Packer::WritePantsData);
@@ -119,8 +110,7 @@ TEST(SceneModelLookupTest, SpriteLookupsFindTheFirstRecordWithTheId)
     EXPECT_EQ(model.GetBodyData("baby_head"), nullptr);
 }
 
-TEST(SceneModelLookupTest, ComposeDataListsEveryRecipeWithTheIdInTableOrder)
-{
+TEST(SceneModelLookupTest, ComposeDataListsEveryRecipeWithTheIdInTableOrder) {
     SceneModel model;
     Load(model, &SceneModel::ParseComposeConfig,
          std::vector<ComposeData>{
@@ -140,8 +130,7 @@ TEST(SceneModelLookupTest, ComposeDataListsEveryRecipeWithTheIdInTableOrder)
     EXPECT_EQ(model.GetComposeData("Bread"), std::nullopt);
 }
 
-TEST(SceneModelLookupTest, GarmentLookupsFollowTheirScriptTypesAndIdZeroRules)
-{
+TEST(SceneModelLookupTest, GarmentLookupsFollowTheirScriptTypesAndIdZeroRules) {
     SceneModel model;
     Load(model, &SceneModel::ParseItemConfig,
          std::vector<ItemData>{
@@ -196,8 +185,7 @@ TEST(SceneModelLookupTest, GarmentLookupsFollowTheirScriptTypesAndIdZeroRules)
     }
 }
 
-TEST(SceneModelLookupTest, EveryLookupAnswersNoneBeforeTheTablesAreParsed)
-{
+TEST(SceneModelLookupTest, EveryLookupAnswersNoneBeforeTheTablesAreParsed) {
     const SceneModel model;
     EXPECT_EQ(model.GetItemData(""), nullptr);
     EXPECT_EQ(model.GetComposeData(""), std::nullopt);
@@ -212,8 +200,7 @@ TEST(SceneModelLookupTest, EveryLookupAnswersNoneBeforeTheTablesAreParsed)
     EXPECT_EQ(model.GetItemDataByShoesId(0), nullptr);
 }
 
-TEST(SceneModelLookupTest, TheModelIsOneSingleton)
-{
+TEST(SceneModelLookupTest, TheModelIsOneSingleton) {
     EXPECT_EQ(SceneModel::Instance(), SceneModel::Instance());
     EXPECT_EQ(SceneModel::Instance()->mapConfig[0].id, 1);
     Core::SingletonRegistry::DestroyAll();

@@ -31,8 +31,7 @@ struct TableCase {
 };
 
 template <typename Record, typename WriteRecord>
-std::vector<Bytes> PackEach(const std::vector<Record>& records, WriteRecord writeRecord)
-{
+std::vector<Bytes> PackEach(const std::vector<Record>& records, WriteRecord writeRecord) {
     std::vector<Bytes> packed;
     for (const Record& record : records) {
         TableWriter writer;
@@ -42,13 +41,9 @@ std::vector<Bytes> PackEach(const std::vector<Record>& records, WriteRecord writ
     return packed;
 }
 
-std::string IdOf(int index)
-{
-    return "id_" + std::to_string(index);
-}
+std::string IdOf(int index) { return "id_" + std::to_string(index); }
 
-ItemData ItemWithLists(int index)
-{
+ItemData ItemWithLists(int index) {
     ItemData item;
     item.id = IdOf(index);
     item.model = "model_" + std::to_string(index);
@@ -61,8 +56,7 @@ ItemData ItemWithLists(int index)
     return item;
 }
 
-std::vector<TableCase> TableCases()
-{
+std::vector<TableCase> TableCases() {
     const std::vector<int> indexes = {0, 1, 2};
     std::vector<ItemData> items;
     std::vector<ComposeData> recipes;
@@ -98,8 +92,7 @@ std::vector<TableCase> TableCases()
     };
 }
 
-Bytes Table(std::int32_t count, const std::vector<Bytes>& records)
-{
+Bytes Table(std::int32_t count, const std::vector<Bytes>& records) {
     TableWriter writer;
     writer.WriteInt32(count);
     Bytes table = writer.Bytes();
@@ -109,14 +102,12 @@ Bytes Table(std::int32_t count, const std::vector<Bytes>& records)
     return table;
 }
 
-bool Parse(SceneModel& model, Parser parse, std::span<const std::uint8_t> bytes)
-{
+bool Parse(SceneModel& model, Parser parse, std::span<const std::uint8_t> bytes) {
     ByteStream stream(bytes);
     return (model.*parse)(stream);
 }
 
-std::size_t Found(const SceneModel& model, const TableCase& table)
-{
+std::size_t Found(const SceneModel& model, const TableCase& table) {
     std::size_t found = 0;
     for (std::size_t index = 0; index < table.records.size(); ++index) {
         found += table.has(model, static_cast<int>(index)) ? 1 : 0;
@@ -124,8 +115,7 @@ std::size_t Found(const SceneModel& model, const TableCase& table)
     return found;
 }
 
-TEST(SceneModelParseTest, WholeTablesParseEveryRecordAndIgnoreBytesAfterThem)
-{
+TEST(SceneModelParseTest, WholeTablesParseEveryRecordAndIgnoreBytesAfterThem) {
     for (const TableCase& table : TableCases()) {
         SceneModel model;
         Bytes bytes = Table(3, table.records);
@@ -139,8 +129,7 @@ TEST(SceneModelParseTest, WholeTablesParseEveryRecordAndIgnoreBytesAfterThem)
     }
 }
 
-TEST(SceneModelParseTest, CountZeroGivesAnEmptyTable)
-{
+TEST(SceneModelParseTest, CountZeroGivesAnEmptyTable) {
     for (const TableCase& table : TableCases()) {
         SceneModel model;
         EXPECT_TRUE(Parse(model, table.parse, Table(0, table.records))) << table.tableName;
@@ -148,8 +137,7 @@ TEST(SceneModelParseTest, CountZeroGivesAnEmptyTable)
     }
 }
 
-TEST(SceneModelParseTest, ParsingAgainReplacesTheTable)
-{
+TEST(SceneModelParseTest, ParsingAgainReplacesTheTable) {
     for (const TableCase& table : TableCases()) {
         SceneModel model;
         ASSERT_TRUE(Parse(model, table.parse, Table(3, table.records)));
@@ -161,8 +149,7 @@ TEST(SceneModelParseTest, ParsingAgainReplacesTheTable)
 }
 
 // Every cut keeps exactly the records that end before it and names the table.
-TEST(SceneModelParseTest, TableCutShortAnywhereFailsAndKeepsOnlyWholeRecords)
-{
+TEST(SceneModelParseTest, TableCutShortAnywhereFailsAndKeepsOnlyWholeRecords) {
     for (const TableCase& table : TableCases()) {
         const Bytes bytes = Table(3, table.records);
         std::vector<std::size_t> recordEnds;
@@ -185,8 +172,7 @@ TEST(SceneModelParseTest, TableCutShortAnywhereFailsAndKeepsOnlyWholeRecords)
     }
 }
 
-TEST(SceneModelParseTest, BadCountFailsAndEmptiesTheTable)
-{
+TEST(SceneModelParseTest, BadCountFailsAndEmptiesTheTable) {
     for (const TableCase& table : TableCases()) {
         for (const std::int32_t count : {-1, -2147483647 - 1}) {
             SceneModel model;
@@ -199,8 +185,7 @@ TEST(SceneModelParseTest, BadCountFailsAndEmptiesTheTable)
     }
 }
 
-TEST(SceneModelParseTest, CountBeyondTheDataKeepsTheWholeRecords)
-{
+TEST(SceneModelParseTest, CountBeyondTheDataKeepsTheWholeRecords) {
     for (const TableCase& table : TableCases()) {
         SceneModel model;
         Engine::LogCapture log;
@@ -210,8 +195,7 @@ TEST(SceneModelParseTest, CountBeyondTheDataKeepsTheWholeRecords)
     }
 }
 
-TEST(SceneModelParseTest, StringCountOverTheLimitInARecordFailsAfterTheGoodOnes)
-{
+TEST(SceneModelParseTest, StringCountOverTheLimitInARecordFailsAfterTheGoodOnes) {
     const std::vector<TableCase> tables = TableCases();
     const TableCase& items = tables[0];
     Bytes corrupt = items.records[1];
@@ -227,8 +211,7 @@ TEST(SceneModelParseTest, StringCountOverTheLimitInARecordFailsAfterTheGoodOnes)
     EXPECT_FALSE(items.has(model, 2));
 }
 
-TEST(SceneModelParseTest, SmallRecordsReadTheirFieldsInFileOrder)
-{
+TEST(SceneModelParseTest, SmallRecordsReadTheirFieldsInFileOrder) {
     TableWriter writer;
     writer.WriteInt32(1);
     writer.WriteInt32(-7);
@@ -265,8 +248,7 @@ TEST(SceneModelParseTest, SmallRecordsReadTheirFieldsInFileOrder)
     EXPECT_EQ(model.GetComposeData("jam"), (std::vector<ComposeData>{{"bread", "jam", "jam_bread"}}));
 }
 
-TEST(SceneModelParseTest, GarmentRecordsReadAnIdATypeAndSixSpriteTriples)
-{
+TEST(SceneModelParseTest, GarmentRecordsReadAnIdATypeAndSixSpriteTriples) {
     const auto write = [](TableWriter& writer) {
         writer.WriteInt32(1);
         writer.WriteString("child_5");
@@ -287,12 +269,14 @@ TEST(SceneModelParseTest, GarmentRecordsReadAnIdATypeAndSixSpriteTriples)
 
     const TopsData* tops = model.GetTopsData("child_5");
     ASSERT_NE(tops, nullptr);
-    EXPECT_EQ(*tops, (TopsData{"child_5", 2, "sprite_0", 0, -0.5f, "sprite_1", 1, -1.5f, "sprite_2", 2, -2.5f,
-                               "sprite_3", 3, -3.5f, "sprite_4", 4, -4.5f, "sprite_5", 5, -5.5f}));
+    EXPECT_EQ(*tops,
+              (TopsData{"child_5", 2,     "sprite_0", 0, -0.5f, "sprite_1", 1, -1.5f, "sprite_2", 2, -2.5f, "sprite_3",
+                        3,         -3.5f, "sprite_4", 4, -4.5f, "sprite_5", 5, -5.5f}));
     const PantsData* pants = model.GetPantsData("child_5");
     ASSERT_NE(pants, nullptr);
-    EXPECT_EQ(*pants, (PantsData{"child_5", 2, "sprite_0", 0, -0.5f, "sprite_1", 1, -1.5f, "sprite_2", 2, -2.5f,
-                                 "sprite_3", 3, -3.5f, "sprite_4", 4, -4.5f, "sprite_5", 5, -5.5f}));
+    EXPECT_EQ(*pants,
+              (PantsData{"child_5", 2,     "sprite_0", 0, -0.5f, "sprite_1", 1, -1.5f, "sprite_2", 2, -2.5f, "sprite_3",
+                         3,         -3.5f, "sprite_4", 4, -4.5f, "sprite_5", 5, -5.5f}));
 }
 
 }  // namespace

@@ -1,0 +1,372 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/core/Log.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/Settings.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/runner/Runner.h"
+#include "engine/scene/GameObject.h"
+#include "game/components/FrameAnimation.h"
+#include "game/components/SpriteAssets.h"
+#include "game/core/GameComponents.h"
+#include "game/core/ParseUtil.h"
+#include "game/core/SingletonRegistry.h"
+#include "game/core/const/ItemScriptTypeConst.h"
+#include "game/main/model/SceneModel.h"
+#include "game/managers/AssetBundleManager.h"
+#include "game/managers/ConfigManager.h"
+
+namespace ContentTests {
+namespace {
+
+namespace fs = std::filesystem;
+using Engine::AssetBundle;
+using Engine::LogCapture;
+using Engine::LogLevel;
+using Game::Const::ItemScriptTypeConst;
+using Game::Main::Model::ItemData;
+using Game::Main::Model::SceneModel;
+using Game::Manager::AssetBundleManager;
+using Game::Manager::ConfigManager;
+using Game::Utils::ByteStream;
+
+const fs::path DATA = PLAY_PACKED_DATA_DIR;
+constexpr const char* MODEL_PREFIX = "prefabs/model/";
+constexpr const char* CHARACTER_TEMPLATE = "prefabs/model/characterresmodel";
+
+std::string Problems(const LogCapture& capture) {
+    std::string lines;
+    for (const auto& entry : capture.Entries()) {
+        if (entry.level != LogLevel::Info) lines += entry.message + "\n";
+    }
+    return lines;
+}
+
+const std::string CHILD = AssetBundleManager::CHILD_RES_PREFIX;
+const std::string BABY = AssetBundleManager::BABY_RES_PREFIX;
+
+bool IsCharacter(const ItemData& kind) {
+    return kind.scriptType == ItemScriptTypeConst::CHARACTER || kind.scriptType == ItemScriptTypeConst::BABY;
+}
+
+std::string PrefixOf(const ItemData& kind) {
+    if (kind.scriptType == ItemScriptTypeConst::BABY) return BABY;
+    return kind.scriptParams.find("Child") != std::string::npos ? CHILD : "";
+}
+
+enum class Lookup { Clothing, Face, Hair };
+
+struct PartKey {
+    std::string key;
+    Lookup lookup;
+};
+
+// The body records a character of the kind looks up for its default ids and face states.
+std::vector<PartKey> BodyKeys(const ItemData& kind) {
+    const std::string prefix = PrefixOf(kind);
+    std::vector<PartKey> keys;
+    const auto numbered = [&](const std::string& word, int id, Lookup lookup) {
+        keys.push_back({prefix + word + std::to_string(id), lookup});
+    };
+    numbered("head", kind.headId, Lookup::Clothing);
+    numbered("brow", kind.browId, Lookup::Face);
+    numbered("eye", kind.eyeId, Lookup::Face);
+    numbered("nose", kind.noseId, Lookup::Face);
+    numbered("mouth", kind.mouthId, Lookup::Face);
+    if (kind.featureId != 0) numbered("feature", kind.featureId, Lookup::Face);
+    for (const char* state : {"browIll", "eyeClose", "eyeHappy", "eyeIll", "mouthOpen", "mouthIll"}) {
+        keys.push_back({prefix + state, Lookup::Face});
+    }
+    if (prefix == BABY) return keys;
+    numbered("body", kind.bodyId, Lookup::Clothing);
+    for (const char* limb :
+         {"leftUpperArm", "leftLowerArm", "rightUpperArm", "rightLowerArm", "leftUpperLeg", "rightUpperLeg"}) {
+        numbered(limb, kind.bodyId, Lookup::Clothing);
+    }
+    if (prefix.empty()) {
+        numbered("leftLowerLeg", kind.bodyId, Lookup::Clothing);
+        numbered("rightLowerLeg", kind.bodyId, Lookup::Clothing);
+    }
+    numbered("frontHair", kind.hairId, Lookup::Hair);
+    numbered("backHair", kind.hairId, Lookup::Hair);
+    return keys;
+}
+
+std::shared_ptr<Engine::Sprite> SpriteFor(const AssetBundleManager& sprites, Lookup lookup, const std::string& name) {
+    switch (lookup) {
+        case Lookup::Clothing:
+            return sprites.GetClothingSprite(name);
+        case Lookup::Face:
+            return sprites.GetFaceSprite(name);
+        case Lookup::Hair:
+            return sprites.GetHairSprite(name);
+    }
+    return nullptr;
+}
+
+// Every bundle of the packed data folder opened, with the manifest and the tables read.
+class PackedContentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Game::Core::RegisterGameComponents();
+        for (const auto& entry : fs::recursive_directory_iterator(DATA)) {
+            if (entry.path().filename() != AssetBundle::BUNDLE_FILE) continue;
+            const std::string path = fs::relative(entry.path().parent_path(), DATA).generic_string();
+            requests[path] = AssetBundle::LoadFromFileAsync(entry.path().parent_path().string());
+        }
+        for (int frame = 0; frame < 10 && !AllDone(); ++frame) runner.RunFrames(1, 1.0f / 60);
+        for (const auto& [path, request] : requests) {
+            ASSERT_TRUE(request->bundle) << path;
+            bundles[path] = request->bundle;
+        }
+    }
+    ~PackedContentTest() override {
+        AssetBundle::UnloadAll();
+        Game::Core::SingletonRegistry::DestroyAll();
+        Engine::Settings::Clear();
+    }
+
+    bool AllDone() const {
+        for (const auto& [path, request] : requests) {
+            if (!request->IsDone()) return false;
+        }
+        return true;
+    }
+
+    std::shared_ptr<Engine::BundleManifest> Manifest() {
+        return std::dynamic_pointer_cast<Engine::BundleManifest>(
+            bundles.at(AssetBundleManager::DEFAULT_MANIFEST_BUNDLE)
+                ->LoadAsset(AssetBundleManager::DEFAULT_MANIFEST_ASSET));
+    }
+
+    std::shared_ptr<Engine::Template> TemplateOf(const std::string& path) {
+        const std::string name = path.substr(path.rfind('/') + 1) + ".prefab";
+        return std::dynamic_pointer_cast<Engine::Template>(bundles.at(path)->LoadAsset(name));
+    }
+
+    // A table's bytes as its parser reads them.
+    std::vector<std::uint8_t> TableBytes(const std::string& name) {
+        auto table =
+            std::dynamic_pointer_cast<Engine::TextAsset>(bundles.at(ConfigManager::CONFIG_BUNDLE)->LoadAsset(name));
+        if (!table) return {};
+        std::vector<std::uint8_t> bytes = table->bytes;
+        return ConfigManager::DeEncrypt(bytes);
+    }
+
+    // The six tables through the game's parsers, each using all of its bytes.
+    bool ParseTables(SceneModel& model) {
+        const std::pair<const char*, bool (SceneModel::*)(ByteStream&)> parsers[] = {
+            {"item", &SceneModel::ParseItemConfig},   {"compose", &SceneModel::ParseComposeConfig},
+            {"tops", &SceneModel::ParseTopsConfig},   {"pants", &SceneModel::ParsePantsConfig},
+            {"shoes", &SceneModel::ParseShoesConfig}, {"body", &SceneModel::ParseBodyConfig},
+        };
+        bool parsed = true;
+        for (const auto& [name, parse] : parsers) {
+            const std::vector<std::uint8_t> bytes = TableBytes(name);
+            ByteStream stream(bytes);
+            const bool ok = !bytes.empty() && (model.*parse)(stream) && stream.Remaining() == 0;
+            EXPECT_TRUE(ok) << name;
+            parsed = parsed && ok;
+        }
+        return parsed;
+    }
+
+    // Every record of the item table, in table order.
+    std::vector<ItemData> AllItems() {
+        const std::vector<std::uint8_t> bytes = TableBytes("item");
+        ByteStream stream(bytes);
+        std::vector<ItemData> items(std::max(0, Game::Utils::ParseUtil::ReadInt32(stream)));
+        for (ItemData& item : items) item = ItemData::Read(stream);
+        EXPECT_FALSE(stream.Failed());
+        return items;
+    }
+
+    // The character sprite lists taken into the asset-bundle manager, as the game takes them.
+    AssetBundleManager& CharacterSprites() {
+        AssetBundleManager& manager = *AssetBundleManager::Instance();
+        Engine::GameObject* model = Engine::Instantiate(*TemplateOf(CHARACTER_TEMPLATE));
+        const std::pair<const char*, Game::Manager::SpriteList*> lists[] = {
+            {"Clothing", &manager.clothingSprites},
+            {"Face", &manager.faceSprites},
+            {"Hair", &manager.hairSprites},
+            {"ChildClothing", &manager.childClothingSprites},
+            {"ChildFace", &manager.childFaceSprites},
+            {"ChildHair", &manager.childHairSprites},
+            {"BabyClothing", &manager.babyClothingSprites},
+            {"BabyFace", &manager.babyFaceSprites},
+        };
+        for (const auto& [child, list] : lists) {
+            Engine::Transform* node = model->GetTransform()->Find(child);
+            auto* assets = node ? node->GetGameObject()->GetComponent<BasicScript::Component::SpriteAssets>() : nullptr;
+            EXPECT_TRUE(assets && assets->data && !assets->data->sprites.empty()) << child;
+            if (assets && assets->data) *list = assets->data->sprites;
+        }
+        return manager;
+    }
+
+    Engine::Runner runner;
+    std::map<std::string, std::shared_ptr<Engine::BundleRequest>> requests;
+    std::map<std::string, std::shared_ptr<AssetBundle>> bundles;
+};
+
+TEST_F(PackedContentTest, EveryAssetLoadsAndEveryTemplateBuildsWithoutAComplaint) {
+    ASSERT_FALSE(bundles.empty());
+    LogCapture capture;
+    for (const auto& [path, bundle] : bundles) {
+        for (const std::string& name : bundle->GetAllAssetNames()) {
+            std::shared_ptr<Engine::Asset> asset = bundle->LoadAsset(name);
+            ASSERT_TRUE(asset) << path << "#" << name;
+            if (auto sprites = std::dynamic_pointer_cast<Engine::SpriteList>(asset)) {
+                for (const auto& sprite : sprites->sprites) EXPECT_TRUE(sprite) << path << "#" << name;
+            }
+            if (auto tree = std::dynamic_pointer_cast<Engine::Template>(asset)) {
+                EXPECT_TRUE(Engine::Instantiate(*tree)) << path;
+            }
+        }
+    }
+    runner.RunFrames(3, 1.0f / 60);
+    EXPECT_EQ(Problems(capture), "");
+}
+
+TEST_F(PackedContentTest, TheManifestListsEveryBundleWithDependenciesThatExist) {
+    auto manifest = Manifest();
+    ASSERT_TRUE(manifest);
+    const std::string text = *Engine::FileSystem::ReadText((DATA / "manifest/manifest.json").string());
+    const auto listed = nlohmann::ordered_json::parse(text)["bundles"];
+    for (const auto& [path, bundle] : bundles) {
+        EXPECT_TRUE(listed.contains(path)) << path;
+        for (const std::string& dependency : manifest->GetAllDependencies(path)) {
+            EXPECT_TRUE(bundles.contains(dependency)) << path << " needs " << dependency;
+        }
+    }
+    EXPECT_EQ(listed.size(), bundles.size());
+    EXPECT_EQ(manifest->GetAllDependencies(CHARACTER_TEMPLATE), (std::vector<std::string>{"assets/sprite/character"}));
+}
+
+TEST_F(PackedContentTest, ItemModelsCarryTheirModelChild) {
+    int models = 0;
+    for (const auto& [path, bundle] : bundles) {
+        if (!path.starts_with(MODEL_PREFIX) || path == CHARACTER_TEMPLATE) continue;
+        auto tree = TemplateOf(path);
+        ASSERT_TRUE(tree) << path;
+        Engine::GameObject* item = Engine::Instantiate(*tree);
+        Engine::Transform* model = item->GetTransform()->Find("Model");
+        ASSERT_TRUE(model) << path;
+        EXPECT_TRUE(model->GetGameObject()->GetComponent<Engine::SpriteRenderer>()) << path;
+        EXPECT_TRUE(model->GetGameObject()->GetComponent<Engine::BoxCollider2D>()) << path;
+        ++models;
+    }
+    EXPECT_GE(models, 3);
+}
+
+TEST_F(PackedContentTest, TheToyBoxLidIsAFrameAnimationOnItsFrontMask) {
+    Engine::GameObject* box = Engine::Instantiate(*TemplateOf("prefabs/model/toybox"));
+    for (const char* child : {"Model/Open", "Model/Close", "Model/Platform/Surface"}) {
+        EXPECT_TRUE(box->GetTransform()->Find(child)) << child;
+    }
+    Engine::Transform* front = box->GetTransform()->Find("Model/Front");
+    ASSERT_TRUE(front);
+    auto* lid = front->GetGameObject()->GetComponent<BasicScript::Component::FrameAnimation>();
+    ASSERT_TRUE(lid && lid->assets);
+    EXPECT_EQ(lid->maxFrame, 2);
+    EXPECT_FALSE(lid->isPlaying);
+}
+
+// The lookups choose a list by the sprite name's prefix, so every list holds only its own prefix.
+TEST_F(PackedContentTest, TheCharacterSpriteListsHoldTheirOwnKindsSprites) {
+    const AssetBundleManager& sprites = CharacterSprites();
+    const std::pair<const Game::Manager::SpriteList*, std::string> lists[] = {
+        {&sprites.clothingSprites, ""},         {&sprites.faceSprites, ""},         {&sprites.hairSprites, ""},
+        {&sprites.childClothingSprites, CHILD}, {&sprites.childFaceSprites, CHILD}, {&sprites.childHairSprites, CHILD},
+        {&sprites.babyClothingSprites, BABY},   {&sprites.babyFaceSprites, BABY},
+    };
+    for (const auto& [list, prefix] : lists) {
+        for (const auto& sprite : *list) {
+            ASSERT_TRUE(sprite);
+            const std::string& name = sprite->GetName();
+            const bool prefixed = name.starts_with(CHILD) || name.starts_with(BABY);
+            EXPECT_TRUE(prefix.empty() ? !prefixed : name.starts_with(prefix)) << name;
+        }
+    }
+}
+
+// The scene loads the model of every kind it may make: the kinds changed into, created, packed and composed.
+TEST_F(PackedContentTest, EveryItemKindHasItsModelAndTheKindsItNamesExist) {
+    SceneModel model;
+    ASSERT_TRUE(ParseTables(model));
+    const std::vector<ItemData> items = AllItems();
+    EXPECT_GE(items.size(), 6u);
+    int recipes = 0;
+    for (const ItemData& kind : items) {
+        EXPECT_NE(kind.scale, 0) << kind.id;
+        // Character models come with the characters themselves.
+        if (!IsCharacter(kind)) {
+            EXPECT_TRUE(bundles.contains(MODEL_PREFIX + kind.model)) << kind.id << " has no model " << kind.model;
+        }
+        for (const auto& list : {kind.changeIds, kind.createIds, kind.packIds}) {
+            for (const std::string& id : list.value_or(std::vector<std::string>{})) {
+                EXPECT_TRUE(model.GetItemData(id)) << kind.id << " names " << id;
+            }
+        }
+        for (const auto& recipe :
+             model.GetComposeData(kind.id).value_or(std::vector<Game::Main::Model::ComposeData>{})) {
+            EXPECT_TRUE(model.GetItemData(recipe.id1) && model.GetItemData(recipe.id2) && model.GetItemData(recipe.id3))
+                << recipe.id1 << " + " << recipe.id2 << " = " << recipe.id3;
+            ++recipes;
+        }
+    }
+    EXPECT_GT(recipes, 0);
+}
+
+TEST_F(PackedContentTest, EveryCharacterFindsTheSpritesOfItsParts) {
+    SceneModel model;
+    ASSERT_TRUE(ParseTables(model));
+    const AssetBundleManager& sprites = CharacterSprites();
+    int characters = 0;
+    for (const ItemData& kind : AllItems()) {
+        if (!IsCharacter(kind)) continue;
+        ++characters;
+        for (const PartKey& part : BodyKeys(kind)) {
+            const auto* record = model.GetBodyData(part.key);
+            ASSERT_TRUE(record) << kind.id << ": " << part.key;
+            EXPECT_TRUE(SpriteFor(sprites, part.lookup, record->sprite)) << kind.id << ": " << record->sprite;
+        }
+        const std::string prefix = PrefixOf(kind);
+        const auto* tops = model.GetTopsData(prefix + std::to_string(kind.topsId));
+        ASSERT_TRUE(tops) << kind.id;
+        std::vector<std::string> garments = {tops->topsSprite, tops->leftUpperSprite, tops->leftLowerSprite,
+                                             tops->rightUpperSprite, tops->rightLowerSprite};
+        if (prefix != BABY) {
+            // A child's trousers are keyed by its tops number.
+            const auto* pants = model.GetPantsData(prefix.empty() ? std::to_string(kind.pantsId)
+                                                                  : prefix + std::to_string(kind.topsId));
+            ASSERT_TRUE(pants) << kind.id;
+            garments.insert(garments.end(), {pants->pantsSprite, pants->leftUpperSprite, pants->leftLowerSprite,
+                                             pants->rightUpperSprite, pants->rightLowerSprite});
+        }
+        if (prefix.empty()) {
+            const auto* shoes = model.GetShoesData(kind.shoesId);
+            ASSERT_TRUE(shoes) << kind.id;
+            garments.insert(garments.end(), {shoes->leftSprite, shoes->rightSprite});
+        }
+        for (const std::string& name : garments) {
+            if (!name.empty()) {
+                EXPECT_TRUE(sprites.GetClothingSprite(name)) << kind.id << ": " << name;
+            }
+        }
+    }
+    EXPECT_GE(characters, 3);
+}
+
+}  // namespace
+}  // namespace ContentTests

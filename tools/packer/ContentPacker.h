@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tools/packer/BundlePlan.h"
+
+namespace Packer {
+
+struct PackOptions {
+    static constexpr const char* DEFAULT_FONT = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
+
+    // Holds "bundles/" (one folder with a bundle.json per bundle) and "tables/" (the six tables as JSON).
+    std::filesystem::path contentDir;
+    std::filesystem::path outDir;
+    std::filesystem::path fontPath = DEFAULT_FONT;
+};
+
+// Turns the content folder into the data folder the game reads: every source
+// bundle, the configuration bundle made from the tables, the font bundle and
+// the manifest of every bundle's dependencies. Everything is checked before
+// anything is written, and the data folder is replaced only as a whole.
+class ContentPacker {
+public:
+    explicit ContentPacker(PackOptions options) : options(std::move(options)) {}
+
+    // False with the reason, naming the faulty file; the data folder is then left as it was.
+    bool Pack(std::string& error);
+    // What the run found worth telling without failing (the font's coverage of the age-gate texts).
+    const std::vector<std::string>& Notes() const { return notes; }
+
+private:
+    bool ReadSourceBundles(std::string& error);
+    bool AddConfigBundle(std::string& error);
+    bool AddFontBundle(std::string& error);
+    void AddManifestBundle();
+    bool CheckPaths(std::string& error) const;
+    bool CheckDependencies(std::string& error) const;
+    bool CheckReferences(std::string& error) const;
+    bool CheckReference(const BundlePlan& plan, const AssetReference& reference, std::string& error) const;
+    const BundlePlan* FindPlan(const std::string& path) const;
+    static bool WriteBundle(const BundlePlan& plan, const std::filesystem::path& root, std::string& error);
+    static bool WritePayload(const Payload& payload, const std::filesystem::path& folder, std::string& error);
+    void NoteFontCoverage();
+
+    PackOptions options;
+    std::vector<BundlePlan> plans;
+    std::vector<std::string> notes;
+};
+
+}  // namespace Packer
