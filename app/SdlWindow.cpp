@@ -3,7 +3,11 @@
 #include <cstdlib>
 
 #include "engine/platform/Device.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FrameRecorder.h"
+#include "engine/render/ViewRect.h"
 #include "engine/runner/Runner.h"
+#include "engine/scene/World.h"
 
 namespace {
 
@@ -17,6 +21,7 @@ bool IsSet(const char* name) {
 }  // namespace
 
 SdlWindow::~SdlWindow() {
+    sprites.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     if (videoStarted) SDL_Quit();
@@ -51,6 +56,7 @@ SdlWindow::OpenResult SdlWindow::Open(const std::string& title, int width, int h
         error = SDL_GetError();
         return OpenResult::Failed;
     }
+    sprites = std::make_unique<Engine::SdlRenderer>(renderer);
     UpdateSizes();
     return OpenResult::Opened;
 }
@@ -96,8 +102,12 @@ void SdlWindow::UpdateSizes() {
     Engine::Screen::SetSize(pixelWidth, pixelHeight);
 }
 
-void SdlWindow::Present() {
+void SdlWindow::DrawWorld() {
     SDL_SetRenderDrawColor(renderer, BACKGROUND.r, BACKGROUND.g, BACKGROUND.b, BACKGROUND.a);
     SDL_RenderClear(renderer);
-    SDL_RenderPresent(renderer);
+    if (Engine::Camera* camera = Engine::Camera::Main()) {
+        sprites->Draw(Engine::FrameRecorder::Record(Engine::World::Current()), Engine::ViewRect::Of(*camera));
+    }
 }
+
+void SdlWindow::Present() { SDL_RenderPresent(renderer); }

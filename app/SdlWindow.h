@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <string>
 
 #include "app/PointerTranslator.h"
+#include "engine/render/SdlRenderer.h"
 
 namespace Engine {
 class Runner;
@@ -27,6 +29,8 @@ public:
 
     // Handles every waiting event; false once the user asked to quit.
     bool PumpEvents(Engine::Runner& runner);
+    // Clears and draws the world as the main camera sees it (nothing without one); called at the render stage.
+    void DrawWorld();
     void Present();
 
 private:
@@ -37,6 +41,7 @@ private:
 
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<Engine::SdlRenderer> sprites;
     bool videoStarted = false;
     PointerTranslator pointers;
     std::string error;

@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/FrameClock.h"
 #include "app/SdlWindow.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolders.h"
 #include "engine/platform/Device.h"
@@ -97,9 +98,11 @@ int main(int argc, char** argv) {
             std::cerr << "The game window could not be opened: " << window.GetError() << "\n";
             return EXIT_FAILURE;
     }
+    Engine::AudioMixer::OpenDevice();
 
     auto runner = std::make_unique<Engine::Runner>(
         Engine::RunnerOptions{Engine::Screen::GetWidth(), Engine::Screen::GetHeight(), ChooseSeed()});
+    runner->AddStageHook(Engine::FrameStage::Render, [&window] { window.DrawWorld(); });
     Engine::GameObject::Create("Client")->AddComponent<Client>();
     RunUntilQuit(window, *runner);
     ShutDown(std::move(runner));

@@ -1,6 +1,7 @@
 #include "engine/runner/Runner.h"
 
 #include "engine/assets/AssetBundle.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -49,6 +50,9 @@ void Runner::RunStage(FrameStage stage) {
             break;
         case FrameStage::Late:
             world->RunLatePass();
+            break;
+        case FrameStage::Audio:
+            AudioMixer::Advance(Time::GetDeltaTime());
             break;
         case FrameStage::Destroys:
             world->FlushDestroys();

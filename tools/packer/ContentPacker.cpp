@@ -11,6 +11,7 @@
 #include "game/managers/AssetBundleManager.h"
 #include "game/managers/ConfigManager.h"
 #include "tools/packer/FontCoverage.h"
+#include "tools/packer/SoundGenerator.h"
 #include "tools/packer/SourceBundle.h"
 #include "tools/packer/StagedFolder.h"
 #include "tools/packer/SvgRasterizer.h"
@@ -67,6 +68,7 @@ bool ContentPacker::Pack(std::string& error) {
     for (const BundlePlan& plan : plans) {
         if (!WriteBundle(plan, stage.Path(), error)) return false;
     }
+    if (!SoundGenerator::WriteAll(stage.Path() / SoundGenerator::AUDIO_FOLDER, error)) return false;
     NoteFontCoverage();
     return stage.Commit(error);
 }

@@ -18,9 +18,10 @@ struct PackOptions {
 };
 
 // Turns the content folder into the data folder the game reads: every source
-// bundle, the configuration bundle made from the tables, the font bundle and
-// the manifest of every bundle's dependencies. Everything is checked before
-// anything is written, and the data folder is replaced only as a whole.
+// bundle, the configuration bundle made from the tables, the font bundle, the
+// manifest of every bundle's dependencies and the generated audio clips.
+// Everything is checked before anything is written, and the data folder is
+// replaced only as a whole.
 class ContentPacker {
 public:
     explicit ContentPacker(PackOptions options) : options(std::move(options)) {}

@@ -13,6 +13,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Settings.h"
 #include "engine/runner/Runner.h"
+#include "game/core/const/AudioConst.h"
 #include "game/main/model/SceneModel.h"
 #include "game/managers/ConfigManager.h"
 #include "tests/support/TempFolder.h"
@@ -143,7 +144,7 @@ TEST_F(ContentPackerTest, PackingTwiceGivesTheSameBytes) {
     ASSERT_TRUE(Pack(demo.Output() / "first", error)) << error;
     ASSERT_TRUE(Pack(demo.Output() / "second", error)) << error;
     const Files first = Snapshot(demo.Output() / "first");
-    EXPECT_EQ(first.size(), 15u);
+    EXPECT_EQ(first.size(), 15u + Game::Const::AudioConst::ALL.size());
     EXPECT_TRUE(first == Snapshot(demo.Output() / "second"));
 }
 

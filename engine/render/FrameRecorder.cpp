@@ -1,0 +1,151 @@
+#include "engine/render/FrameRecorder.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ShaderGlobals.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr const char* SCENE_LIGHT = "_SceneLightColor";
+constexpr const char* FILL = "_Fill";
+
+bool IsLit(const std::string& shader) {
+    return shader == "Sprites/Lit" || shader == "Sprites/FillLit" || shader == "Sprites/WaterLit" ||
+           shader == "Sprites/WaterFillLit";
+}
+
+bool IsFill(const std::string& shader) { return shader == "Sprites/FillLit" || shader == "Sprites/WaterFillLit"; }
+
+bool IsGrey(const std::string& shader) { return shader == "Custom/UIGrey"; }
+
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+float Luminance(Color color) { return 0.299f * color.r + 0.587f * color.g + 0.114f * color.b; }
+
+float ShownFraction(const Material& material) {
+    if (!IsFill(material.GetShaderName()) || !material.HasFloat(FILL)) return 1;
+    return std::clamp(material.GetFloat(FILL), 0.0f, 1.0f);
+}
+
+Color Tint(const SpriteRenderer& renderer) {
+    std::string shader = renderer.GetMaterial().GetShaderName();
+    Color color = renderer.GetColor();
+    if (IsLit(shader)) color = Multiply(color, ShaderGlobals::GetColor(SCENE_LIGHT));
+    if (IsGrey(shader)) {
+        float level = Luminance(color);
+        color = {level, level, level, color.a};
+    }
+    return color;
+}
+
+bool HasPixels(const Texture* texture) {
+    return texture && texture->width > 0 && texture->height > 0 &&
+           texture->rgba.size() >= static_cast<size_t>(texture->width) * texture->height * 4;
+}
+
+bool IsDrawn(const Component& component) { return component.IsEnabled() && !component.IsMarkedForDestroy(); }
+
+void AddQuad(DrawItem& item, const DrawVertex (&corners)[4]) {
+    int first = static_cast<int>(item.vertices.size());
+    item.vertices.insert(item.vertices.end(), std::begin(corners), std::end(corners));
+    for (int offset : {0, 1, 2, 0, 2, 3}) item.indices.push_back(first + offset);
+}
+
+}  // namespace
+
+DrawList FrameRecorder::Record(const World& world) {
+    DrawList list;
+    for (GameObject* root : world.Roots()) RecordTree(*root, list);
+    std::stable_sort(list.begin(), list.end(),
+                     [](const DrawItem& a, const DrawItem& b) { return a.z != b.z ? a.z > b.z : a.order < b.order; });
+    return list;
+}
+
+void FrameRecorder::RecordTree(const GameObject& object, DrawList& list) {
+    if (!object.IsActiveSelf() || object.IsMarkedForDestroy()) return;
+    for (const auto& component : object.Components()) {
+        if (!IsDrawn(*component)) continue;
+        std::optional<DrawItem> item;
+        if (auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get())) item = RecordSprite(*sprite);
+        if (auto* line = dynamic_cast<const LineRenderer*>(component.get())) item = RecordLine(*line);
+        if (item) list.push_back(std::move(*item));
+    }
+    for (const Transform* child : object.GetTransform()->Children()) RecordTree(*child->GetGameObject(), list);
+}
+
+std::optional<DrawItem> FrameRecorder::RecordSprite(const SpriteRenderer& renderer) {
+    const Sprite* sprite = renderer.GetSprite().get();
+    if (!sprite || !HasPixels(sprite->texture.get())) return {};
+    const PixelRect& rect = sprite->rect;
+    float shown = ShownFraction(renderer.GetMaterial());
+    if (rect.width <= 0 || rect.height <= 0 || shown <= 0) return {};
+
+    Vector2 size = sprite->GetSize();
+    float left = -sprite->pivot.x * size.x;
+    float right = left + size.x;
+    float bottom = -sprite->pivot.y * size.y;
+    float top = bottom + size.y * shown;
+
+    float textureWidth = static_cast<float>(sprite->texture->width);
+    float textureHeight = static_cast<float>(sprite->texture->height);
+    float uLeft = rect.x / textureWidth;
+    float uRight = (rect.x + rect.width) / textureWidth;
+    float vBottom = (rect.y + rect.height) / textureHeight;
+    float vTop = (rect.y + rect.height * (1 - shown)) / textureHeight;
+
+    const Transform& transform = *renderer.GetTransform();
+    auto corner = [&](float x, float y, float u, float v) {
+        return DrawVertex{transform.TransformPoint({x, y, 0}).XY(), {u, v}};
+    };
+    DrawItem item;
+    item.texture = sprite->texture;
+    AddQuad(item, {corner(left, bottom, uLeft, vBottom), corner(right, bottom, uRight, vBottom),
+                   corner(right, top, uRight, vTop), corner(left, top, uLeft, vTop)});
+    item.color = Tint(renderer);
+    item.grey = IsGrey(renderer.GetMaterial().GetShaderName());
+    item.z = transform.GetPosition().z;
+    item.order = renderer.GetInstanceId();
+    return item;
+}
+
+std::optional<DrawItem> FrameRecorder::RecordLine(const LineRenderer& renderer) {
+    const std::vector<Vector3>& positions = renderer.GetPositions();
+    float totalLength = 0;
+    float zSum = 0;
+    for (size_t i = 0; i < positions.size(); ++i) {
+        zSum += positions[i].z;
+        if (i > 0) totalLength += (positions[i].XY() - positions[i - 1].XY()).Length();
+    }
+    if (totalLength <= 0) return {};
+
+    DrawItem item;
+    item.color = LINE_COLOR;
+    item.z = zSum / positions.size();
+    item.order = renderer.GetInstanceId();
+    auto halfWidthAt = [&](float distance) {
+        float along = distance / totalLength;
+        return (renderer.GetStartWidth() + (renderer.GetEndWidth() - renderer.GetStartWidth()) * along) / 2;
+    };
+    float covered = 0;
+    for (size_t i = 1; i < positions.size(); ++i) {
+        Vector2 from = positions[i - 1].XY();
+        Vector2 to = positions[i].XY();
+        float length = (to - from).Length();
+        if (length <= 0) continue;
+        Vector2 normal{-(to.y - from.y) / length, (to.x - from.x) / length};
+        Vector2 fromSide = normal * halfWidthAt(covered);
+        Vector2 toSide = normal * halfWidthAt(covered + length);
+        AddQuad(item, {{from - fromSide, {}}, {to - toSide, {}}, {to + toSide, {}}, {from + fromSide, {}}});
+        covered += length;
+    }
+    return item;
+}
+
+}  // namespace Engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/DrawList.h"
+
+namespace Engine {
+
+class GameObject;
+class LineRenderer;
+class SpriteRenderer;
+class World;
+
+// Turns the world's active, enabled sprite and line renderers into a draw
+// list, far first. The shaders are approximated here, once for every backend:
+// - "Sprites/Lit" and its fill and water variants multiply the colour by the
+//   global "_SceneLightColor";
+// - the fill variants ("Sprites/FillLit", "Sprites/WaterFillLit") show only
+//   the bottom part of the sprite: the material float "_Fill" (clamped to
+//   0..1, 1 when never set) is the shown fraction of the sprite rect's
+//   height, so 0.25 keeps the lowest quarter and 0 draws nothing;
+// - "Custom/UIGrey" draws the texture's luminance, tinted by the colour's.
+class FrameRecorder {
+public:
+    // Cords and other lines have no colour of their own.
+    static constexpr Color LINE_COLOR{0.2f, 0.2f, 0.2f, 1};
+
+    static DrawList Record(const World& world);
+
+    // Null when the renderer has nothing to show (no sprite, empty rect, nothing left after the fill).
+    static std::optional<DrawItem> RecordSprite(const SpriteRenderer& renderer);
+    // Null when the line has fewer than two distinct positions.
+    static std::optional<DrawItem> RecordLine(const LineRenderer& renderer);
+
+private:
+    static void RecordTree(const GameObject& object, DrawList& list);
+};
+
+}  // namespace Engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/ViewRect.h"
+
+namespace Engine {
+
+// Draws a draw list through an SDL renderer with SDL_RenderGeometry. Each
+// texture asset is uploaded once (a second, greyed copy when a grey shader
+// asks for one) and released once the asset is gone.
+class SdlRenderer {
+public:
+    explicit SdlRenderer(SDL_Renderer* renderer) : renderer(renderer) {}
+    ~SdlRenderer();
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // Over what the target already shows, in list order.
+    void Draw(const DrawList& list, const ViewRect& view);
+
+    size_t GetCachedTextureCount() const { return cache.size(); }
+
+private:
+    struct CachedTexture {
+        std::weak_ptr<Texture> asset;
+        // Null when the upload failed; not tried again.
+        SDL_Texture* texture = nullptr;
+    };
+    // The texture asset's instance id (never reused) and whether it is the greyed copy.
+    using CacheKey = std::pair<uint64_t, bool>;
+
+    void DropDeadTextures();
+    SDL_Texture* TextureFor(const DrawItem& item);
+    SDL_Texture* Upload(const Texture& asset, bool grey);
+
+    SDL_Renderer* renderer;
+    std::map<CacheKey, CachedTexture> cache;
+};
+
+}  // namespace Engine
