@@ -102,12 +102,13 @@ void SdlWindow::UpdateSizes() {
     Engine::Screen::SetSize(pixelWidth, pixelHeight);
 }
 
-void SdlWindow::DrawWorld() {
+void SdlWindow::DrawFrame() {
     SDL_SetRenderDrawColor(renderer, BACKGROUND.r, BACKGROUND.g, BACKGROUND.b, BACKGROUND.a);
     SDL_RenderClear(renderer);
     if (Engine::Camera* camera = Engine::Camera::Main()) {
         sprites->Draw(Engine::FrameRecorder::Record(Engine::World::Current()), Engine::ViewRect::Of(*camera));
     }
+    sprites->DrawUi(Engine::FrameRecorder::RecordUi(Engine::World::Current()), Engine::Screen::GetHeight());
 }
 
 void SdlWindow::Present() { SDL_RenderPresent(renderer); }

@@ -29,8 +29,8 @@ public:
 
     // Handles every waiting event; false once the user asked to quit.
     bool PumpEvents(Engine::Runner& runner);
-    // Clears and draws the world as the main camera sees it (nothing without one); called at the render stage.
-    void DrawWorld();
+    // Clears, draws the world as the main camera sees it, then the interface on top; called at the render stage.
+    void DrawFrame();
     void Present();
 
 private:

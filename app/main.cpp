@@ -17,9 +17,8 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Settings.h"
 #include "engine/runner/Runner.h"
-#include "engine/scene/GameObject.h"
-#include "game/core/Client.h"
 #include "game/core/SingletonRegistry.h"
+#include "game/core/StartUpScene.h"
 
 namespace {
 
@@ -102,8 +101,8 @@ int main(int argc, char** argv) {
 
     auto runner = std::make_unique<Engine::Runner>(
         Engine::RunnerOptions{Engine::Screen::GetWidth(), Engine::Screen::GetHeight(), ChooseSeed()});
-    runner->AddStageHook(Engine::FrameStage::Render, [&window] { window.DrawWorld(); });
-    Engine::GameObject::Create("Client")->AddComponent<Client>();
+    runner->AddStageHook(Engine::FrameStage::Render, [&window] { window.DrawFrame(); });
+    Game::Core::BuildStartUpScene();
     RunUntilQuit(window, *runner);
     ShutDown(std::move(runner));
     return 0;

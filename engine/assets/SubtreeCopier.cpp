@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine {
 
@@ -34,9 +35,12 @@ GameObject* SubtreeCopier::Copy(Transform* parent) {
 }
 
 GameObject* SubtreeCopier::CopyObject(const GameObject& original, Transform* parent) {
-    GameObject* copy = GameObject::Create(original.GetName(), parent);
+    const RectTransform* fromRect = RectTransform::Of(original);
+    GameObject* copy =
+        GameObject::Create(original.GetName(), parent, fromRect ? TransformKind::Rect : TransformKind::Plain);
     copy->SetActive(original.IsActiveSelf());
     copy->SetLayer(original.GetLayer());
+    if (fromRect) RectTransform::Of(*copy)->CopyLayoutFrom(*fromRect);
     Transform* from = original.GetTransform();
     Transform* to = copy->GetTransform();
     to->SetLocalPosition(from->GetLocalPosition());

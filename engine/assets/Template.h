@@ -19,7 +19,9 @@ namespace Engine {
 // Node: {"name", "active", "layer", "transform": {"position": [x, y, z],
 // "rotation": degrees, "scale": [x, y, z]}, "components": [{"type",
 // "enabled", "fields": {...}}], "children": [...]}. Every key is optional;
-// "layer" is 0..31. Unknown keys are ignored.
+// "layer" is 0..31. Unknown keys are ignored. An interface node gives
+// "rectTransform": {"anchorMin", "anchorMax", "pivot", "sizeDelta",
+// "anchoredPosition": [x, y], "rotation", "scale", "z"} instead of "transform".
 // In fields, {"asset": "name"} or {"asset": "bundle/path#name"} refers to an
 // asset and {"object": "Child/Path"} to an object of the same tree ("" is its root).
 class Template : public Asset {

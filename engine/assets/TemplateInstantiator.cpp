@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine {
 
@@ -40,7 +41,8 @@ GameObject* TemplateInstantiator::Build(Transform* parent) {
 
 GameObject* TemplateInstantiator::BuildNode(const Json& node, Transform* parent, const std::string& path) {
     const Json* name = JsonRead::Member(node, "name");
-    GameObject* object = GameObject::Create(name ? name->get<std::string>() : "", parent);
+    TransformKind kind = JsonRead::Member(node, "rectTransform") ? TransformKind::Rect : TransformKind::Plain;
+    GameObject* object = GameObject::Create(name ? name->get<std::string>() : "", parent, kind);
     objectsByPath.emplace(path, object);
     PlaceNode(node, object);
     AddComponents(node, object);
@@ -57,6 +59,10 @@ GameObject* TemplateInstantiator::BuildNode(const Json& node, Transform* parent,
 void TemplateInstantiator::PlaceNode(const Json& node, GameObject* object) const {
     if (const Json* active = JsonRead::Member(node, "active")) object->SetActive(active->get<bool>());
     if (const Json* layer = JsonRead::Member(node, "layer")) object->SetLayer(*JsonRead::Int(*layer));
+    if (const Json* layout = JsonRead::Member(node, "rectTransform")) {
+        PlaceRect(*layout, *RectTransform::Of(*object));
+        return;
+    }
     const Json* placement = JsonRead::Member(node, "transform");
     if (!placement) return;
     Transform* transform = object->GetTransform();
@@ -65,6 +71,17 @@ void TemplateInstantiator::PlaceNode(const Json& node, GameObject* object) const
     if (const Json* rotation = JsonRead::Member(*placement, "rotation"))
         transform->SetLocalRotationZ(*JsonRead::Float(*rotation));
     if (const Json* scale = JsonRead::Member(*placement, "scale")) transform->SetLocalScale(ReadVector3(*scale));
+}
+
+// The tree's structure is not checked for rect transforms, so each value falls back when malformed.
+void TemplateInstantiator::PlaceRect(const Json& layout, RectTransform& rect) const {
+    static const Json NO_FIELDS = Json::object();
+    TemplateFields fields(layout.is_object() ? layout : NO_FIELDS, source, objectsByPath);
+    rect.SetLocalRotationZ(fields.GetFloat("rotation", 0));
+    rect.SetLocalScale(fields.GetVector3("scale", {1, 1, 1}));
+    Vector3 position = rect.GetLocalPosition();
+    rect.SetLocalPosition({position.x, position.y, fields.GetFloat("z", position.z)});
+    rect.ReadFields(fields);
 }
 
 void TemplateInstantiator::AddComponents(const Json& node, GameObject* object) {

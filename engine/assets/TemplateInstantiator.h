@@ -13,6 +13,7 @@ namespace Engine {
 
 class Component;
 class GameObject;
+class RectTransform;
 class Transform;
 
 // Builds one copy of a template: every object, then every component's
@@ -29,6 +30,7 @@ private:
     };
     GameObject* BuildNode(const nlohmann::ordered_json& node, Transform* parent, const std::string& path);
     void PlaceNode(const nlohmann::ordered_json& node, GameObject* object) const;
+    void PlaceRect(const nlohmann::ordered_json& layout, RectTransform& rect) const;
     void AddComponents(const nlohmann::ordered_json& node, GameObject* object);
 
     const Template& source;

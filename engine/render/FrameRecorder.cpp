@@ -2,12 +2,19 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ShaderGlobals.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RadialFill.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine {
 
@@ -34,14 +41,16 @@ float ShownFraction(const Material& material) {
     return std::clamp(material.GetFloat(FILL), 0.0f, 1.0f);
 }
 
+Color Greyed(Color color) {
+    float level = Luminance(color);
+    return {level, level, level, color.a};
+}
+
 Color Tint(const SpriteRenderer& renderer) {
     std::string shader = renderer.GetMaterial().GetShaderName();
     Color color = renderer.GetColor();
     if (IsLit(shader)) color = Multiply(color, ShaderGlobals::GetColor(SCENE_LIGHT));
-    if (IsGrey(shader)) {
-        float level = Luminance(color);
-        color = {level, level, level, color.a};
-    }
+    if (IsGrey(shader)) color = Greyed(color);
     return color;
 }
 
@@ -56,6 +65,25 @@ void AddQuad(DrawItem& item, const DrawVertex (&corners)[4]) {
     int first = static_cast<int>(item.vertices.size());
     item.vertices.insert(item.vertices.end(), std::begin(corners), std::end(corners));
     for (int offset : {0, 1, 2, 0, 2, 3}) item.indices.push_back(first + offset);
+}
+
+// Triangles from the centre over each pair of neighbouring outline points.
+void AddFan(DrawItem& item, const DrawVertex& center, const std::vector<DrawVertex>& outline) {
+    int first = static_cast<int>(item.vertices.size());
+    item.vertices.push_back(center);
+    item.vertices.insert(item.vertices.end(), outline.begin(), outline.end());
+    for (int i = 1; i < static_cast<int>(outline.size()); ++i)
+        item.indices.insert(item.indices.end(), {first, first + i, first + i + 1});
+}
+
+// The texture coordinates of the image rectangle's bottom left and top right: the sprite's rect, or all of a
+// solid image.
+std::pair<Vector2, Vector2> ImageUvCorners(const Sprite* sprite) {
+    if (!sprite) return {{0, 1}, {1, 0}};
+    float textureWidth = static_cast<float>(sprite->texture->width);
+    float textureHeight = static_cast<float>(sprite->texture->height);
+    return {{sprite->rect.x / textureWidth, (sprite->rect.y + sprite->rect.height) / textureHeight},
+            {(sprite->rect.x + sprite->rect.width) / textureWidth, sprite->rect.y / textureHeight}};
 }
 
 }  // namespace
@@ -112,6 +140,61 @@ std::optional<DrawItem> FrameRecorder::RecordSprite(const SpriteRenderer& render
     item.grey = IsGrey(renderer.GetMaterial().GetShaderName());
     item.z = transform.GetPosition().z;
     item.order = renderer.GetInstanceId();
+    return item;
+}
+
+DrawList FrameRecorder::RecordUi(const World& world) {
+    DrawList list;
+    for (const Canvas* canvas : Canvas::ActiveRootCanvases(world)) RecordUiTree(*canvas->GetGameObject(), list);
+    for (size_t i = 0; i < list.size(); ++i) list[i].order = i;
+    return list;
+}
+
+void FrameRecorder::RecordUiTree(const GameObject& object, DrawList& list) {
+    if (!object.IsActiveSelf() || object.IsMarkedForDestroy()) return;
+    for (const Image* image : object.GetComponents<Image>()) {
+        if (!IsDrawn(*image)) continue;
+        if (std::optional<DrawItem> item = RecordImage(*image)) list.push_back(std::move(*item));
+    }
+    for (const Transform* child : object.GetTransform()->Children()) RecordUiTree(*child->GetGameObject(), list);
+}
+
+std::optional<DrawItem> FrameRecorder::RecordImage(const Image& image) {
+    const RectTransform* rectTransform = RectTransform::Of(*image.GetGameObject());
+    const Canvas* canvas = rectTransform ? rectTransform->GetRootCanvas() : nullptr;
+    const Sprite* sprite = image.GetSprite().get();
+    if (!canvas || (sprite && !HasPixels(sprite->texture.get()))) return {};
+    RectTransform::Rect rect = rectTransform->GetRect();
+    bool radial = image.GetFillMethod() == FillMethod::Radial360;
+    if (rect.width <= 0 || rect.height <= 0 || (radial && image.GetFillAmount() <= 0)) return {};
+
+    auto [uvMin, uvMax] = ImageUvCorners(sprite);
+    auto vertex = [&](Vector2 local) {
+        float across = (local.x - rect.x) / rect.width;
+        float up = (local.y - rect.y) / rect.height;
+        return DrawVertex{canvas->WorldToCanvasPixels(rectTransform->TransformPoint({local.x, local.y, 0})),
+                          {uvMin.x + (uvMax.x - uvMin.x) * across, uvMin.y + (uvMax.y - uvMin.y) * up}};
+    };
+
+    DrawItem item;
+    if (sprite) item.texture = sprite->texture;
+    if (radial && image.GetFillAmount() < 1) {
+        std::vector<DrawVertex> outline;
+        for (Vector2 point :
+             RadialFill::Outline(rect, image.GetFillOrigin(), image.IsFillClockwise(), image.GetFillAmount())) {
+            outline.push_back(vertex(point));
+        }
+        AddFan(item, vertex(rect.Center()), outline);
+    } else {
+        Vector2 min = rect.Min();
+        Vector2 max = rect.Max();
+        AddQuad(item, {vertex(min), vertex({max.x, min.y}), vertex(max), vertex({min.x, max.y})});
+    }
+    bool grey = IsGrey(image.GetMaterial().GetShaderName());
+    Color color = grey ? Greyed(image.GetColor()) : image.GetColor();
+    color.a *= CanvasGroup::AlphaOf(*image.GetGameObject());
+    item.color = color;
+    item.grey = grey;
     return item;
 }
 

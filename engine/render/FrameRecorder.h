@@ -7,6 +7,7 @@
 namespace Engine {
 
 class GameObject;
+class Image;
 class LineRenderer;
 class SpriteRenderer;
 class World;
@@ -32,8 +33,16 @@ public:
     // Null when the line has fewer than two distinct positions.
     static std::optional<DrawItem> RecordLine(const LineRenderer& renderer);
 
+    // The interface, drawn after the world: the images under active root canvases, lowest sorting
+    // order first, each canvas in hierarchy order. Positions are screen pixels, origin bottom left.
+    // Canvas group alphas multiply the images' colours.
+    static DrawList RecordUi(const World& world);
+    // Null when the image shows nothing (empty rectangle, zero fill, sprite without pixels, no canvas).
+    static std::optional<DrawItem> RecordImage(const Image& image);
+
 private:
     static void RecordTree(const GameObject& object, DrawList& list);
+    static void RecordUiTree(const GameObject& object, DrawList& list);
 };
 
 }  // namespace Engine

@@ -33,6 +33,15 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::Draw(const DrawList& list, const ViewRect& view) {
+    DrawItems(list, [&view](Vector2 world) { return view.ToPixel(world); });
+}
+
+void SdlRenderer::DrawUi(const DrawList& ui, int screenHeight) {
+    float bottom = static_cast<float>(screenHeight);
+    DrawItems(ui, [bottom](Vector2 screen) { return Vector2{screen.x, bottom - screen.y}; });
+}
+
+void SdlRenderer::DrawItems(const DrawList& list, const std::function<Vector2(Vector2)>& toPixel) {
     DropDeadTextures();
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     std::vector<SDL_Vertex> vertices;
@@ -42,7 +51,7 @@ void SdlRenderer::Draw(const DrawList& list, const ViewRect& view) {
         SDL_Color color{ToByte(item.color.r), ToByte(item.color.g), ToByte(item.color.b), ToByte(item.color.a)};
         vertices.clear();
         for (const DrawVertex& vertex : item.vertices) {
-            Vector2 pixel = view.ToPixel(vertex.position);
+            Vector2 pixel = toPixel(vertex.position);
             vertices.push_back({{pixel.x, pixel.y}, color, {vertex.uv.x, vertex.uv.y}});
         }
         SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), item.indices.data(),

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -24,6 +25,8 @@ public:
 
     // Over what the target already shows, in list order.
     void Draw(const DrawList& list, const ViewRect& view);
+    // Over what the target shows: an interface list, positions in screen pixels from the bottom left.
+    void DrawUi(const DrawList& ui, int screenHeight);
 
     size_t GetCachedTextureCount() const { return cache.size(); }
 
@@ -36,6 +39,7 @@ private:
     // The texture asset's instance id (never reused) and whether it is the greyed copy.
     using CacheKey = std::pair<uint64_t, bool>;
 
+    void DrawItems(const DrawList& list, const std::function<Vector2(Vector2)>& toPixel);
     void DropDeadTextures();
     SDL_Texture* TextureFor(const DrawItem& item);
     SDL_Texture* Upload(const Texture& asset, bool grey);

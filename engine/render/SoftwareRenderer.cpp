@@ -39,11 +39,20 @@ void SoftwareRenderer::Render(const DrawList& list, const ViewRect& view, Color 
         pixels[i + 2] = ToByte(background.b);
         pixels[i + 3] = ToByte(background.a);
     }
+    DrawItems(list, [&view](Vector2 world) { return view.ToPixel(world); });
+}
+
+void SoftwareRenderer::RenderUi(const DrawList& ui) {
+    float bottom = static_cast<float>(height);
+    DrawItems(ui, [bottom](Vector2 screen) { return Vector2{screen.x, bottom - screen.y}; });
+}
+
+void SoftwareRenderer::DrawItems(const DrawList& list, const std::function<Vector2(Vector2)>& toPixel) {
     for (const DrawItem& item : list) {
         for (size_t i = 0; i + 2 < item.indices.size(); i += 3) {
             auto corner = [&](size_t at) {
                 const DrawVertex& vertex = item.vertices[item.indices[at]];
-                return ScreenVertex{view.ToPixel(vertex.position), vertex.uv};
+                return ScreenVertex{toPixel(vertex.position), vertex.uv};
             };
             DrawTriangle(item, corner(i), corner(i + 1), corner(i + 2));
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
 
     // Sizes the frame to the view's screen, fills it with the background and draws the list.
     void Render(const DrawList& list, const ViewRect& view, Color background);
+    // Over the rendered frame: an interface list, positions in screen pixels from the bottom left.
+    void RenderUi(const DrawList& ui);
 
     int GetWidth() const { return width; }
     int GetHeight() const { return height; }
@@ -42,6 +45,7 @@ private:
         Vector2 uv;
     };
 
+    void DrawItems(const DrawList& list, const std::function<Vector2(Vector2)>& toPixel);
     void DrawTriangle(const DrawItem& item, ScreenVertex a, ScreenVertex b, ScreenVertex c);
     Color Shade(const DrawItem& item, Vector2 uv) const;
     void Blend(int x, int y, Color source);

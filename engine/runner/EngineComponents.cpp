@@ -7,6 +7,12 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerEventTrigger.h"
 
 namespace Engine {
 
@@ -17,6 +23,12 @@ void RegisterEngineComponents() {
     ComponentRegistry::Register<LineRenderer>("LineRenderer");
     ComponentRegistry::Register<ParticleEmitter>("ParticleEmitter");
     ComponentRegistry::Register<Camera>("Camera");
+    ComponentRegistry::Register<Canvas>("Canvas");
+    ComponentRegistry::Register<Image>("Image");
+    ComponentRegistry::Register<CanvasGroup>("CanvasGroup");
+    ComponentRegistry::Register<GraphicRaycaster>("GraphicRaycaster");
+    ComponentRegistry::Register<PointerEventTrigger>("PointerEventTrigger");
+    ComponentRegistry::Register<Button>("Button");
 }
 
 }  // namespace Engine

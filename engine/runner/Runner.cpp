@@ -5,15 +5,18 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/net/Http.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
 #include "engine/runner/EngineComponents.h"
+#include "engine/ui/PointerEvents.h"
 
 namespace Engine {
 
 Runner::Runner(const RunnerOptions& options) {
     Time::Reset();
     Input::Reset();
+    PointerEvents::Reset();
     Application::Reset();
     Video::Reset();
     Preferences::Reload();
@@ -25,7 +28,10 @@ Runner::Runner(const RunnerOptions& options) {
     world = std::make_unique<World>();
 }
 
-Runner::~Runner() { world.reset(); }
+Runner::~Runner() {
+    world.reset();
+    Http::Shutdown();
+}
 
 void Runner::AddStageHook(FrameStage stage, std::function<void()> hook) {
     hooks[static_cast<int>(stage)].push_back(std::move(hook));
@@ -35,12 +41,16 @@ void Runner::RunStage(FrameStage stage) {
     switch (stage) {
         case FrameStage::Clock:
             DelayedOperation::RevealDue();
+            Http::RevealFinished();
             break;
         case FrameStage::FixedStep:
             world->RunFixedPass();
             break;
         case FrameStage::Input:
             Input::BeginFrame();
+            break;
+        case FrameStage::UiPointer:
+            PointerEvents::Dispatch(*world);
             break;
         case FrameStage::Update:
             world->RunUpdatePass();

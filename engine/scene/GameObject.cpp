@@ -4,17 +4,19 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine {
 
-GameObject* GameObject::Create(const std::string& name, Transform* parent) {
-    GameObject* created = World::Current().Adopt(std::make_unique<GameObject>(name));
+GameObject* GameObject::Create(const std::string& name, Transform* parent, TransformKind kind) {
+    GameObject* created = World::Current().Adopt(std::make_unique<GameObject>(name, kind));
     if (parent) created->transform->SetParent(parent, false);
     return created;
 }
 
-GameObject::GameObject(std::string name) : Object(std::move(name)) {
-    auto ownTransform = std::make_unique<Transform>();
+GameObject::GameObject(std::string name, TransformKind kind) : Object(std::move(name)) {
+    std::unique_ptr<Transform> ownTransform =
+        kind == TransformKind::Rect ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
     ownTransform->gameObject = this;
     transform = ownTransform.get();
     components.push_back(std::move(ownTransform));

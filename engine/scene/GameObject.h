@@ -10,11 +10,15 @@
 
 namespace Engine {
 
+// Interface objects carry a RectTransform in place of the plain one.
+enum class TransformKind { Plain, Rect };
+
 // A node of the scene graph: name, active flag, layer, components and one
 // transform. Owned by the world; created with Create and removed with Destroy.
 class GameObject : public Object {
 public:
-    static GameObject* Create(const std::string& name, Transform* parent = nullptr);
+    static GameObject* Create(const std::string& name, Transform* parent = nullptr,
+                              TransformKind kind = TransformKind::Plain);
 
     Transform* GetTransform() const { return transform; }
 
@@ -53,7 +57,7 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 
-    explicit GameObject(std::string name);
+    explicit GameObject(std::string name, TransformKind kind = TransformKind::Plain);
     ~GameObject() override;
 
 private:

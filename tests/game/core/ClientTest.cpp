@@ -12,6 +12,7 @@
 #include "game/core/EventObjectHandler.h"
 #include "game/core/LoadEvent.h"
 #include "game/core/SingletonRegistry.h"
+#include "game/core/StartUpScene.h"
 #include "game/core/const/TextConst.h"
 #include "game/core/loader/ResourceLoader.h"
 #include "game/main/GameEvent.h"
@@ -79,6 +80,14 @@ TEST_F(ClientTest, StartUpSetsTheScreenAndBringsUpTheManagers) {
     };
     EXPECT_EQ(Game::Core::SingletonRegistry::CreatedTypes(), order);
     EXPECT_EQ(Game::Const::TextConst::TEXT_3, "Per continuare| verifica il tuo anno di nascita");
+}
+
+TEST_F(ClientTest, TheStartUpSceneGivesTheManagersTheirMainCamera) {
+    Engine::LogCapture log;
+    Client* client = Game::Core::BuildStartUpScene();
+    Frames(1);
+    EXPECT_TRUE(client->cameraManager->camera);
+    EXPECT_FALSE(log.Contains("请设置主相机对象"));
 }
 
 TEST_F(ClientTest, IntroMovieFollowsTheScreenHeight) {
