@@ -1,6 +1,7 @@
 #include "engine/render/FrameRecorder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RadialFill.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextRasterizer.h"
 
 namespace Engine {
 
@@ -152,9 +155,12 @@ DrawList FrameRecorder::RecordUi(const World& world) {
 
 void FrameRecorder::RecordUiTree(const GameObject& object, DrawList& list) {
     if (!object.IsActiveSelf() || object.IsMarkedForDestroy()) return;
-    for (const Image* image : object.GetComponents<Image>()) {
-        if (!IsDrawn(*image)) continue;
-        if (std::optional<DrawItem> item = RecordImage(*image)) list.push_back(std::move(*item));
+    for (const auto& component : object.Components()) {
+        if (!IsDrawn(*component)) continue;
+        std::optional<DrawItem> item;
+        if (auto* image = dynamic_cast<const Image*>(component.get())) item = RecordImage(*image);
+        if (auto* text = dynamic_cast<const Text*>(component.get())) item = RecordText(*text);
+        if (item) list.push_back(std::move(*item));
     }
     for (const Transform* child : object.GetTransform()->Children()) RecordUiTree(*child->GetGameObject(), list);
 }
@@ -195,6 +201,42 @@ std::optional<DrawItem> FrameRecorder::RecordImage(const Image& image) {
     color.a *= CanvasGroup::AlphaOf(*image.GetGameObject());
     item.color = color;
     item.grey = grey;
+    return item;
+}
+
+std::optional<DrawItem> FrameRecorder::RecordText(const Text& text) {
+    const RectTransform* rectTransform = RectTransform::Of(*text.GetGameObject());
+    const Canvas* canvas = rectTransform ? rectTransform->GetRootCanvas() : nullptr;
+    if (!canvas) return {};
+    if (!text.GetFont()) {
+        text.WarnMissingFontOnce();
+        return {};
+    }
+    RectTransform::Rect rect = rectTransform->GetRect();
+    if (rect.height <= 0) return {};
+    int alignment = static_cast<int>(text.GetAlignment());
+    std::shared_ptr<Texture> texture =
+        TextRasterizer::Render(text.GetFont(), text.GetFontSize(), text.GetText(), static_cast<int>(rect.width),
+                               static_cast<LineAlign>(alignment % 3));
+    if (!texture) return {};
+
+    // Alignments run upper, middle, lower, three columns each; whole pixels keep the glyphs sharp. Centred
+    // and right-aligned lines may already come as wide as the rectangle, then the column moves nothing.
+    float across = (alignment % 3) / 2.0f;
+    float down = (alignment / 3) / 2.0f;
+    float width = static_cast<float>(texture->width);
+    float height = static_cast<float>(texture->height);
+    float left = std::round(rect.x + (rect.width - width) * across);
+    float top = std::round(rect.y + rect.height - (rect.height - height) * down);
+    auto vertex = [&](float x, float y, float u, float v) {
+        return DrawVertex{canvas->WorldToCanvasPixels(rectTransform->TransformPoint({x, y, 0})), {u, v}};
+    };
+    DrawItem item;
+    item.texture = std::move(texture);
+    AddQuad(item, {vertex(left, top - height, 0, 1), vertex(left + width, top - height, 1, 1),
+                   vertex(left + width, top, 1, 0), vertex(left, top, 0, 0)});
+    item.color = text.GetColor();
+    item.color.a *= CanvasGroup::AlphaOf(*text.GetGameObject());
     return item;
 }
 

@@ -10,6 +10,7 @@ class GameObject;
 class Image;
 class LineRenderer;
 class SpriteRenderer;
+class Text;
 class World;
 
 // Turns the world's active, enabled sprite and line renderers into a draw
@@ -33,12 +34,15 @@ public:
     // Null when the line has fewer than two distinct positions.
     static std::optional<DrawItem> RecordLine(const LineRenderer& renderer);
 
-    // The interface, drawn after the world: the images under active root canvases, lowest sorting
-    // order first, each canvas in hierarchy order. Positions are screen pixels, origin bottom left.
-    // Canvas group alphas multiply the images' colours.
+    // The interface, drawn after the world: the images and texts under active root canvases, lowest
+    // sorting order first, each canvas in hierarchy order. Positions are screen pixels, origin bottom
+    // left. Canvas group alphas multiply the images' and texts' colours.
     static DrawList RecordUi(const World& world);
     // Null when the image shows nothing (empty rectangle, zero fill, sprite without pixels, no canvas).
     static std::optional<DrawItem> RecordImage(const Image& image);
+    // The text's texture placed in its rectangle by the alignment, tinted by its colour. Null when
+    // it shows nothing (no canvas, no font, empty text or rectangle); without a font it warns once.
+    static std::optional<DrawItem> RecordText(const Text& text);
 
 private:
     static void RecordTree(const GameObject& object, DrawList& list);

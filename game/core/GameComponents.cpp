@@ -2,7 +2,9 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/components/BlinkObject.h"
+#include "game/components/BreathObject.h"
 #include "game/components/ButtonObject.h"
+#include "game/components/DragObject.h"
 #include "game/components/FloatObject.h"
 #include "game/components/FrameAnimation.h"
 #include "game/components/HorizontalMoveObject.h"
@@ -10,7 +12,9 @@
 #include "game/components/RotateObject.h"
 #include "game/components/ShakeObject.h"
 #include "game/components/SpriteAssets.h"
+#include "game/components/UIEventSystem.h"
 #include "game/components/VerticalMoveObject.h"
+#include "game/components/WWWImage.h"
 #include "game/components/ZoomInOutObject.h"
 
 namespace Game::Core {
@@ -28,6 +32,10 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<BasicScript::Component::RotateObject>("RotateObject");
     ComponentRegistry::Register<BasicScript::Component::ShakeObject>("ShakeObject");
     ComponentRegistry::Register<BasicScript::Component::ZoomInOutObject>("ZoomInOutObject");
+    ComponentRegistry::Register<BasicScript::Component::BreathObject>("BreathObject");
+    ComponentRegistry::Register<Game::Core::UIEventSystem>("UIEventSystem");
+    ComponentRegistry::Register<BasicScript::Component::DragObject>("DragObject");
+    ComponentRegistry::Register<BasicScript::Component::WWWImage>("WWWImage");
 }
 
 }  // namespace Game::Core

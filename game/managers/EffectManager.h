@@ -8,7 +8,7 @@
 
 namespace Game::Manager {
 
-// Short-lived pooled effects; built with the object pool.
+// Short-lived effects taken from the object pool and returned after their life.
 class EffectManager : public Core::Singleton<EffectManager> {
 public:
     // The pooled effect registered under the path (PathConst::EFFECT + name) at the world

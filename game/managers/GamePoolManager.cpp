@@ -1,13 +1,12 @@
 #include "game/managers/GamePoolManager.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/scene/World.h"
+#include "game/managers/UIManager.h"
 
 namespace Game::Manager {
 
 GamePoolManager::GamePoolManager() {
-    Engine::GameObject* canvas = Engine::World::Current().Find(CANVAS_NAME);
-    Engine::GameObject* root = Engine::GameObject::Create(POOL_ROOT_NAME, canvas ? canvas->GetTransform() : nullptr);
+    Engine::GameObject* root = Engine::GameObject::Create(POOL_ROOT_NAME, UIManager::Instance()->canvas.Get());
     poolRoot = root->GetTransform();
     objectPool = root->AddComponent<Engine::ObjectPool>();
 }

@@ -11,10 +11,9 @@
 
 namespace Game::Manager {
 
-// The one object pool; built with the pool.
+// The one object pool of the game, kept under the interface canvas.
 class GamePoolManager : public Core::Singleton<GamePoolManager> {
 public:
-    static constexpr const char* CANVAS_NAME = "Canvas";
     static constexpr const char* POOL_ROOT_NAME = "PoolRoot";
 
     // The root goes under the canvas, or the scene root when there is none.

@@ -4,7 +4,7 @@
 
 namespace Game::Manager {
 
-// The archive file and the preference keys; built with the archive.
+// The archive file and the preference keys.
 class SaveManager : public Core::Singleton<SaveManager> {};
 
 }  // namespace Game::Manager

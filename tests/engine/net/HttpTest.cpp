@@ -1,7 +1,5 @@
 #include "engine/net/Http.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -15,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/SolidPng.h"
 
 namespace Engine {
 namespace {
@@ -25,18 +24,6 @@ using TestSupport::LocalHttpServer;
 constexpr int IMAGE_WIDTH = 3;
 constexpr int IMAGE_HEIGHT = 2;
 
-std::string PngBytes() {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, IMAGE_WIDTH, IMAGE_HEIGHT, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 10, 20, 30, 255));
-    std::vector<char> buffer(64 * 1024);
-    SDL_RWops* stream = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
-    IMG_SavePNG_RW(surface, stream, 0);
-    size_t size = static_cast<size_t>(SDL_RWtell(stream));
-    SDL_RWclose(stream);
-    SDL_FreeSurface(surface);
-    return std::string(buffer.data(), size);
-}
-
 HttpRoute Redirect(const std::string& location) {
     HttpRoute route(302);
     route.headers = {"Location: " + location};
@@ -45,7 +32,7 @@ HttpRoute Redirect(const std::string& location) {
 
 std::map<std::string, HttpRoute> Routes() {
     const std::string big(2000, 'x');
-    const std::string png = PngBytes();
+    const std::string png = TestSupport::SolidPng(IMAGE_WIDTH, IMAGE_HEIGHT, 10, 20, 30);
     HttpRoute unsized(200, big);
     unsized.sendLength = false;
     HttpRoute held(200, "never sent");
