@@ -13,6 +13,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventTrigger.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 
 namespace Engine {
@@ -30,6 +31,7 @@ void RegisterEngineComponents() {
     ComponentRegistry::Register<CanvasGroup>("CanvasGroup");
     ComponentRegistry::Register<GraphicRaycaster>("GraphicRaycaster");
     ComponentRegistry::Register<PointerEventTrigger>("PointerEventTrigger");
+    ComponentRegistry::Register<ScrollView>("ScrollView");
     ComponentRegistry::Register<Button>("Button");
 }
 
