@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/ShaderGlobals.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -106,9 +107,39 @@ void FrameRecorder::RecordTree(const GameObject& object, DrawList& list) {
         std::optional<DrawItem> item;
         if (auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get())) item = RecordSprite(*sprite);
         if (auto* line = dynamic_cast<const LineRenderer*>(component.get())) item = RecordLine(*line);
+        if (auto* emitter = dynamic_cast<const ParticleEmitter*>(component.get())) item = RecordParticles(*emitter);
         if (item) list.push_back(std::move(*item));
     }
     for (const Transform* child : object.GetTransform()->Children()) RecordTree(*child->GetGameObject(), list);
+}
+
+std::optional<DrawItem> FrameRecorder::RecordParticles(const ParticleEmitter& emitter) {
+    if (!emitter.IsPlaying()) return std::nullopt;
+    const Transform* transform = emitter.GetTransform();
+    Vector3 centre = transform->GetPosition();
+    Vector3 scale = transform->GetLossyScale();
+    float cycle = std::max(emitter.GetDuration(), PARTICLE_MIN_CYCLE);
+    Color low = emitter.GetStartColorMin();
+    Color high = emitter.GetStartColorMax();
+    DrawItem item;
+    item.color = {(low.r + high.r) / 2, (low.g + high.g) / 2, (low.b + high.b) / 2, (low.a + high.a) / 2};
+    item.z = centre.z;
+    item.order = emitter.GetInstanceId();
+    // Sparks leave the centre in a ring, each a fixed share of the cycle behind the one before, and shrink as they go.
+    for (int i = 0; i < PARTICLE_COUNT; ++i) {
+        float age = std::fmod(emitter.GetPlaybackTime() / cycle + static_cast<float>(i) / PARTICLE_COUNT, 1.0f);
+        float angle = 2 * 3.14159265f * static_cast<float>(i) / PARTICLE_COUNT;
+        float reach = PARTICLE_REACH * age;
+        float half = PARTICLE_SIZE * (1 - age) / 2;
+        float x = centre.x + std::cos(angle) * reach * scale.x;
+        float y = centre.y + std::sin(angle) * reach * scale.y;
+        DrawVertex corners[4] = {{{x - half, y - half}, {0, 1}},
+                                 {{x + half, y - half}, {1, 1}},
+                                 {{x + half, y + half}, {1, 0}},
+                                 {{x - half, y + half}, {0, 0}}};
+        AddQuad(item, corners);
+    }
+    return item;
 }
 
 std::optional<DrawItem> FrameRecorder::RecordSprite(const SpriteRenderer& renderer) {

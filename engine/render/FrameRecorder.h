@@ -9,11 +9,12 @@ namespace Engine {
 class GameObject;
 class Image;
 class LineRenderer;
+class ParticleEmitter;
 class SpriteRenderer;
 class Text;
 class World;
 
-// Turns the world's active, enabled sprite and line renderers into a draw
+// Turns the world's active, enabled sprite and line renderers and playing particle emitters into a draw
 // list, far first. The shaders are approximated here, once for every backend:
 // - "Sprites/Lit" and its fill and water variants multiply the colour by the
 //   global "_SceneLightColor";
@@ -26,6 +27,11 @@ class FrameRecorder {
 public:
     // Cords and other lines have no colour of their own.
     static constexpr Color LINE_COLOR{0.2f, 0.2f, 0.2f, 1};
+    static constexpr int PARTICLE_COUNT = 8;
+    // World units: how far a spark travels in one cycle and its size when it starts.
+    static constexpr float PARTICLE_REACH = 0.6f;
+    static constexpr float PARTICLE_SIZE = 0.08f;
+    static constexpr float PARTICLE_MIN_CYCLE = 0.1f;
 
     static DrawList Record(const World& world);
 
@@ -33,6 +39,8 @@ public:
     static std::optional<DrawItem> RecordSprite(const SpriteRenderer& renderer);
     // Null when the line has fewer than two distinct positions.
     static std::optional<DrawItem> RecordLine(const LineRenderer& renderer);
+    // A simple ring of sparks in the middle of the start colours while the emitter plays; null when stopped.
+    static std::optional<DrawItem> RecordParticles(const ParticleEmitter& emitter);
 
     // The interface, drawn after the world: the images and texts under active root canvases, lowest
     // sorting order first, each canvas in hierarchy order. Positions are screen pixels, origin bottom

@@ -7,14 +7,16 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace Engine {
 
 namespace {
 
-bool Hits(const Image& image, Vector2 screenPoint) {
-    if (!image.IsEnabled() || !image.IsRaycastTarget()) return false;
-    const RectTransform* rect = RectTransform::Of(*image.GetGameObject());
+template <typename Graphic>
+bool Hits(const Graphic& graphic, Vector2 screenPoint) {
+    if (!graphic.IsEnabled() || !graphic.IsRaycastTarget()) return false;
+    const RectTransform* rect = RectTransform::Of(*graphic.GetGameObject());
     if (!rect) return false;
     std::optional<Vector2> local = rect->ScreenPointToLocalPointInRectangle(screenPoint);
     return local && rect->GetRect().Contains(*local);
@@ -23,10 +25,18 @@ bool Hits(const Image& image, Vector2 screenPoint) {
 void CollectHits(const GameObject& object, Vector2 screenPoint, int sortingOrder, int& depth,
                  std::vector<RaycastResult>& hits) {
     if (!object.IsActiveSelf() || object.IsMarkedForDestroy()) return;
-    for (Image* image : object.GetComponents<Image>()) {
+    for (const auto& component : object.Components()) {
+        bool hit = false;
+        if (auto* image = dynamic_cast<const Image*>(component.get())) {
+            hit = Hits(*image, screenPoint);
+        } else if (auto* text = dynamic_cast<const Text*>(component.get())) {
+            hit = Hits(*text, screenPoint);
+        } else {
+            continue;
+        }
         int drawn = depth++;
-        if (Hits(*image, screenPoint) && CanvasGroup::BlocksRaycastsOf(object))
-            hits.push_back({image->GetGameObject(), image, sortingOrder, drawn});
+        if (hit && CanvasGroup::BlocksRaycastsOf(object))
+            hits.push_back({component->GetGameObject(), component.get(), sortingOrder, drawn});
     }
     for (const Transform* child : object.GetTransform()->Children())
         CollectHits(*child->GetGameObject(), screenPoint, sortingOrder, depth, hits);

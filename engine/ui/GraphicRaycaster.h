@@ -8,18 +8,18 @@
 namespace Engine {
 
 class GameObject;
-class Image;
 class World;
 
 struct RaycastResult {
     GameObject* gameObject = nullptr;
-    Image* image = nullptr;
+    // The image or text that was hit.
+    Component* graphic = nullptr;
     int sortingOrder = 0;
     // Position in the canvas's drawing order: higher draws later, on top.
     int depth = 0;
 };
 
-// Finds the images of its canvas under a screen point: enabled raycast
+// Finds the images and texts of its canvas under a screen point: enabled raycast
 // targets on active objects, outside canvas groups that let ray casts
 // through. Later siblings draw on top and so are hit first.
 class GraphicRaycaster : public Component {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/assets/TemplateFields.h"
 #include "engine/core/Log.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/ShaderGlobals.h"
 #include "engine/runner/Runner.h"
 #include "engine/scene/GameObject.h"
@@ -270,6 +272,30 @@ TEST_F(FrameRecorderTest, TemplatesChooseTheShaderByName) {
         EXPECT_EQ(renderer.GetMaterial().GetShaderName(), c.shader);
         EXPECT_EQ(log.Contains("unknown shader"), c.warns);
     }
+}
+
+TEST_F(FrameRecorderTest, APlayingEmitterDrawsARingOfSparksInItsMiddleColour) {
+    GameObject* smoke = GameObject::Create("Smoke");
+    smoke->GetTransform()->SetLocalPosition({3, 4, 1.5f});
+    auto* emitter = smoke->AddComponent<ParticleEmitter>();
+    emitter->SetStartColors({1, 0, 0, 1}, {0, 0, 1, 0.5f});
+    emitter->Play();
+    runner.Frame(0.5f);
+
+    DrawList list = Record();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].vertices.size(), 4u * FrameRecorder::PARTICLE_COUNT);
+    EXPECT_EQ(list[0].indices.size(), 6u * FrameRecorder::PARTICLE_COUNT);
+    EXPECT_FLOAT_EQ(list[0].z, 1.5f);
+    ExpectNear(list[0].color, {0.5f, 0, 0.5f, 0.75f});
+    for (const DrawVertex& vertex : list[0].vertices) {
+        float reach = FrameRecorder::PARTICLE_REACH + FrameRecorder::PARTICLE_SIZE;
+        EXPECT_LE(std::abs(vertex.position.x - 3), reach);
+        EXPECT_LE(std::abs(vertex.position.y - 4), reach);
+    }
+
+    emitter->Stop();
+    EXPECT_TRUE(Record().empty());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/runner/Runner.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "tests/engine/ui/UiTestScene.h"
 
 namespace Engine {
@@ -89,6 +90,14 @@ TEST_F(GraphicRaycasterTest, HigherSortingOrderCanvasIsOnTop) {
     EXPECT_EQ(HitNames(RIGHT), (std::vector<std::string>{"Front", "Back", "Popup"}));
     canvas->GetComponent<Canvas>()->SetSortingOrder(0);
     EXPECT_EQ(Top(RIGHT), "Popup");
+}
+
+TEST_F(GraphicRaycasterTest, TextsAreHitOnlyWhenTheyAreRaycastTargets) {
+    GameObject* label = UiTest::MakeRect("Label", front->GetGameObject(), {0, 0}, {100, 100});
+    Text* text = label->AddComponent<Text>();
+    EXPECT_EQ(Top(RIGHT), "Front");
+    text->SetRaycastTarget(true);
+    EXPECT_EQ(HitNames(RIGHT), (std::vector<std::string>{"Label", "Front", "Back"}));
 }
 
 }  // namespace

@@ -134,7 +134,7 @@ TEST_F(UIManagerTest, PointerOverAnInterfaceImageIsOverTheInterface) {
 
     EXPECT_TRUE(manager->IsPointerOverUI({200, 150}));
     ASSERT_EQ(manager->resultList.size(), 1u);
-    EXPECT_EQ(manager->resultList[0].image, button);
+    EXPECT_EQ(manager->resultList[0].graphic, button);
     EXPECT_EQ(manager->eventData.position, (Engine::Vector2{200, 150}));
     EXPECT_EQ(manager->eventData.pressPosition, (Engine::Vector2{200, 150}));
 
