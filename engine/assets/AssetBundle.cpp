@@ -8,6 +8,7 @@
 #include "engine/assets/JsonRead.h"
 #include "engine/assets/TextureDecoder.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextCase.h"
 #include "engine/core/Time.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Settings.h"
@@ -41,11 +42,6 @@ AssetKind KindOfEntry(const Json& entry) { return *KindOf(entry["type"].get<std:
 std::string NameOfEntry(const Json& entry) { return entry["name"].get<std::string>(); }
 
 bool HasPayloadFile(AssetKind kind) { return kind != AssetKind::Sprite && kind != AssetKind::SpriteList; }
-
-std::string ToLower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 std::string WithoutExtension(const std::string& name) {
     size_t dot = name.rfind('.');

@@ -4,16 +4,12 @@
 #include <cstdlib>
 #include <map>
 
+#include "engine/core/TextCase.h"
 #include "engine/platform/Settings.h"
 
 namespace Engine {
 
 namespace {
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 SystemLanguage ChineseVariant(const std::string& rest) {
     for (const char* traditional : {"hant", "tw", "hk", "mo"}) {
@@ -45,7 +41,7 @@ SystemLanguage Language::FromLocaleName(const std::string& locale) {
         {"pt", SystemLanguage::Portuguese}, {"ru", SystemLanguage::Russian},    {"es", SystemLanguage::Spanish},
         {"sv", SystemLanguage::Swedish},    {"tr", SystemLanguage::Turkish},
     };
-    std::string name = Lower(locale.substr(0, locale.find_first_of(".@")));
+    std::string name = Engine::ToLower(locale.substr(0, locale.find_first_of(".@")));
     size_t split = name.find_first_of("_-");
     std::string code = name.substr(0, split);
     if (code == "zh") return ChineseVariant(split == std::string::npos ? "" : name.substr(split));

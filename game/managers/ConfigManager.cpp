@@ -7,6 +7,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/TextCase.h"
 #include "game/core/ByteStream.h"
 #include "game/core/Client.h"
 #include "game/core/ClientConfig.h"
@@ -18,11 +19,6 @@ namespace Game::Manager {
 using Main::Model::SceneModel;
 
 namespace {
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 using TableParser = bool (SceneModel::*)(Utils::ByteStream&);
 
@@ -64,7 +60,7 @@ void ConfigManager::StartParseConfig() {
     while (index < scriptNum) {
         const auto& table = txtScript[index];
         std::vector<uint8_t> bytes = table->bytes;
-        std::string name = Lower(table->GetName() + ".bytes");
+        std::string name = Engine::ToLower(table->GetName() + ".bytes");
         if (!ParserConfig(name, DeEncrypt(bytes))) {
             // Without its tables the game cannot build a scene; stop here, loudly.
             Engine::Log::Error("configuration table " + name + " could not be read; start-up stops");

@@ -1,4 +1,5 @@
 #include "tools/packer/BundlePlan.h"
+#include "engine/core/TextCase.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,11 +7,6 @@
 namespace Packer {
 
 namespace {
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 std::string WithoutExtension(const std::string& name) {
     size_t dot = name.rfind('.');
@@ -20,12 +16,12 @@ std::string WithoutExtension(const std::string& name) {
 }  // namespace
 
 const nlohmann::ordered_json* BundlePlan::FindAsset(const std::string& name) const {
-    const std::string wanted = Lower(name);
+    const std::string wanted = Engine::ToLower(name);
     for (const auto& entry : assets) {
-        if (Lower(entry["name"].get<std::string>()) == wanted) return &entry;
+        if (Engine::ToLower(entry["name"].get<std::string>()) == wanted) return &entry;
     }
     for (const auto& entry : assets) {
-        if (WithoutExtension(Lower(entry["name"].get<std::string>())) == wanted) return &entry;
+        if (WithoutExtension(Engine::ToLower(entry["name"].get<std::string>())) == wanted) return &entry;
     }
     return nullptr;
 }

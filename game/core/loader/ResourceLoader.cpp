@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/TextCase.h"
 #include "game/core/Client.h"
 #include "game/core/ClientConfig.h"
 #include "game/core/LoadEvent.h"
@@ -14,11 +15,6 @@ using BasicScript::ClientConfig;
 using Manager::AssetBundleManager;
 
 namespace {
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 // Closes the bundle of a record nobody uses any more and forgets it. After a
 // registry reset the path may name a newer record, which stays.
@@ -35,7 +31,7 @@ void CloseRecord(const std::string& url, AssetBundleData& record) {
 }  // namespace
 
 ResourceLoader::ResourceLoader(const std::string& path, const std::string& resourceName, bool dontDestroySprite)
-    : path(Lower(path)), resourceName(Lower(resourceName)), dontDestroySprite(dontDestroySprite) {}
+    : path(Engine::ToLower(path)), resourceName(Engine::ToLower(resourceName)), dontDestroySprite(dontDestroySprite) {}
 
 void ResourceLoader::FireEvent(const char* eventName) {
     BaseEvent evt(eventName);
