@@ -45,7 +45,6 @@ private:
 // Full-screen video is not available here: a request is recorded and ends at once.
 class Video {
 public:
-    static bool IsAvailable() { return false; }
     static void PlayFullScreen(const std::string& fileName);
     static const std::string& GetLastRequested() { return lastRequested; }
     static void Reset() { lastRequested.clear(); }
