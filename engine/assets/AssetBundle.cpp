@@ -8,7 +8,7 @@
 #include "engine/assets/JsonRead.h"
 #include "engine/assets/TextureDecoder.h"
 #include "engine/core/Log.h"
-#include "engine/core/TextCase.h"
+#include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Settings.h"

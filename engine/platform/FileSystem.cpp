@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -25,6 +26,30 @@ bool WriteFully(int fd, const uint8_t* data, size_t size) {
         size -= static_cast<size_t>(written);
     }
     return true;
+}
+
+std::string Explain(const std::string& what) { return what + ": " + std::strerror(errno); }
+
+// A step chosen by the test seam fails the way the system call would, with errno set.
+template <typename Call>
+bool Succeeds(FileSystem::WriteStep step, std::optional<FileSystem::WriteStep> failAt, Call call) {
+    if (failAt == step) {
+        errno = EIO;
+        return false;
+    }
+    return call();
+}
+
+std::optional<std::string> WriteAndClose(int fd, const std::string& path, const std::vector<uint8_t>& bytes,
+                                         std::optional<FileSystem::WriteStep> failAt) {
+    std::optional<std::string> failure;
+    if (!Succeeds(FileSystem::WriteStep::Write, failAt, [&] { return WriteFully(fd, bytes.data(), bytes.size()); })) {
+        failure = Explain("cannot write the temporary file for " + path);
+    } else if (!Succeeds(FileSystem::WriteStep::Flush, failAt, [&] { return ::fsync(fd) == 0; })) {
+        failure = Explain("cannot flush the temporary file for " + path);
+    }
+    if (::close(fd) != 0 && !failure) failure = Explain("cannot close the temporary file for " + path);
+    return failure;
 }
 
 void SyncFolder(const std::filesystem::path& folder) {
@@ -61,22 +86,27 @@ bool FileSystem::WriteAtomic(const std::string& path, const std::string& text) {
 }
 
 bool FileSystem::WriteAtomic(const std::string& path, const std::vector<uint8_t>& bytes) {
-    std::filesystem::path target(path);
+    std::optional<std::string> failure = TryWriteAtomic(path, bytes);
+    if (failure) Log::Error(*failure);
+    return !failure;
+}
+
+std::optional<std::string> FileSystem::TryWriteAtomic(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::optional<WriteStep> failAt = std::exchange(failNextWriteAt, std::nullopt);
     std::string temporary = path + ".tmp-XXXXXX";
     int fd = ::mkstemp(temporary.data());
-    if (fd < 0) {
-        Log::Error("cannot create a temporary file for " + path + ": " + std::strerror(errno));
-        return false;
+    if (fd < 0) return Explain("cannot create a temporary file for " + path);
+    std::optional<std::string> failure = WriteAndClose(fd, path, bytes, failAt);
+    if (!failure &&
+        !Succeeds(WriteStep::Rename, failAt, [&] { return ::rename(temporary.c_str(), path.c_str()) == 0; })) {
+        failure = Explain("cannot rename " + temporary + " over " + path);
     }
-    bool written = WriteFully(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
-        Log::Error("cannot write " + path + ": " + std::strerror(errno));
+    if (failure) {
         ::unlink(temporary.c_str());
-        return false;
+        return failure;
     }
-    SyncFolder(target.parent_path());
-    return true;
+    SyncFolder(std::filesystem::path(path).parent_path());
+    return std::nullopt;
 }
 
 bool FileSystem::Exists(const std::string& path) {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <map>
 
-#include "engine/core/TextCase.h"
+#include "engine/core/Text.h"
 #include "engine/platform/Settings.h"
 
 namespace Engine {

@@ -205,7 +205,9 @@ std::optional<DrawItem> FrameRecorder::RecordImage(const Image& image) {
     bool radial = image.GetFillMethod() == FillMethod::Radial360;
     if (rect.width <= 0 || rect.height <= 0 || (radial && image.GetFillAmount() <= 0)) return {};
 
-    auto [uvMin, uvMax] = ImageUvCorners(sprite);
+    const auto uvCorners = ImageUvCorners(sprite);
+    const Vector2 uvMin = uvCorners.first;
+    const Vector2 uvMax = uvCorners.second;
     auto vertex = [&](Vector2 local) {
         float across = (local.x - rect.x) / rect.width;
         float up = (local.y - rect.y) / rect.height;

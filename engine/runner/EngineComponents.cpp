@@ -1,6 +1,7 @@
 #include "engine/runner/EngineComponents.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Body2D.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -21,6 +22,7 @@ namespace Engine {
 void RegisterEngineComponents() {
     ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");
     ComponentRegistry::Register<AudioSource>("AudioSource");
+    ComponentRegistry::Register<Body2D>("Body2D");
     ComponentRegistry::Register<BoxCollider2D>("BoxCollider2D");
     ComponentRegistry::Register<LineRenderer>("LineRenderer");
     ComponentRegistry::Register<ParticleEmitter>("ParticleEmitter");

@@ -96,6 +96,9 @@ void AssetBundleManager::LoadCharacterResources() {
             std::make_shared<ResourceLoader>(std::string(Const::PathConst::MODEL) + name, name + ".prefab", false);
         loader->Bind(LoadEvent::LOAD_COMPLETE,
                      Core::EventObjectHandler(this, &AssetBundleManager::OnCharacterResLoadComplete));
+        // A failed load counts as done, so a scene build waiting for it goes on without the sprites.
+        loader->Bind(LoadEvent::LOAD_ERROR,
+                     Core::EventObjectHandler(this, &AssetBundleManager::OnCharacterResLoadComplete));
         ++needLoadResNum;
         made.push_back(loader);
     }

@@ -7,7 +7,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/TextCase.h"
+#include "engine/core/Text.h"
 #include "game/core/ByteStream.h"
 #include "game/core/Client.h"
 #include "game/core/ClientConfig.h"

@@ -4,15 +4,19 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Body2D.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runner/Runner.h"
 #include "engine/scene/GameObject.h"
@@ -112,6 +116,50 @@ std::shared_ptr<Engine::Sprite> SpriteFor(const AssetBundleManager& sprites, Loo
             return sprites.GetHairSprite(name);
     }
     return nullptr;
+}
+
+constexpr const char* STORAGE_BOX = "prefabs/map/storagebox";
+
+std::string NameOf(const Engine::Transform* node) { return node->GetGameObject()->GetName(); }
+
+std::vector<std::string> SplitAtCommas(const std::string& text) {
+    std::vector<std::string> parts;
+    std::stringstream stream(text);
+    std::string part;
+    while (std::getline(stream, part, ',')) parts.push_back(part);
+    if (!text.empty() && text.back() == ',') parts.push_back("");
+    return parts;
+}
+
+bool IsWholeNumber(const std::string& text) {
+    std::size_t used = 0;
+    try {
+        std::stoi(text, &used);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return used == text.size();
+}
+
+bool IsNumber(const std::string& text) {
+    std::size_t used = 0;
+    try {
+        std::stof(text, &used);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return used == text.size();
+}
+
+// True when some collider on the node or below it is on the layer and, when asked, a trigger.
+bool HasColliderOnLayer(const Engine::Transform* node, int layer, bool triggerOnly = false) {
+    for (auto* collider : node->GetGameObject()->GetComponents<Engine::BoxCollider2D>()) {
+        if (node->GetGameObject()->GetLayer() == layer && (!triggerOnly || collider->isTrigger)) return true;
+    }
+    for (int i = 0; i < node->GetChildCount(); ++i) {
+        if (HasColliderOnLayer(node->GetChild(i), layer, triggerOnly)) return true;
+    }
+    return false;
 }
 
 // Every bundle of the packed data folder opened, with the manifest and the tables read.
@@ -366,6 +414,183 @@ TEST_F(PackedContentTest, EveryCharacterFindsTheSpritesOfItsParts) {
         }
     }
     EXPECT_GE(characters, 3);
+}
+
+std::string MapPath(int id) { return "prefabs/map/map" + std::to_string(id); }
+
+TEST_F(PackedContentTest, EveryMapHasItsLayersGroundAndABorderPastTheStartView) {
+    const SceneModel model;
+    for (const auto& config : model.mapConfig) {
+        const std::string path = MapPath(config.id);
+        ASSERT_TRUE(bundles.contains(path)) << path;
+        auto tree = std::dynamic_pointer_cast<Engine::Template>(
+            bundles.at(path)->LoadAsset("Map" + std::to_string(config.id) + ".prefab"));
+        ASSERT_TRUE(tree) << path;
+        Engine::Transform* map = Engine::Instantiate(*tree)->GetTransform();
+        for (const char* child : {"SceneLayer/Item", "SceneLayer/Audio", "SceneLayer/Texture", "SceneLayer/Border",
+                                  "DistLayer/Item", "Ground"}) {
+            EXPECT_TRUE(map->Find(child)) << path << ": " << child;
+        }
+        Engine::Transform* ground = map->Find("Ground");
+        ASSERT_TRUE(ground) << path;
+        EXPECT_TRUE(HasColliderOnLayer(ground, 8)) << path;
+        Engine::Transform* border = map->Find("SceneLayer/Border");
+        ASSERT_TRUE(border) << path;
+        // The view is 16:9 and 10.24 high, so its centre stays 9.1 units inside the border.
+        EXPECT_GT(border->GetPosition().x, config.cameraX + 9.2f) << path;
+        Engine::Transform* texture = map->Find("SceneLayer/Texture");
+        ASSERT_TRUE(texture) << path;
+        EXPECT_GT(texture->GetChildCount(), 0) << path;
+    }
+}
+
+TEST_F(PackedContentTest, EveryMapPlacementNamesAKnownKindAndEveryNestedOneALinkToOne) {
+    SceneModel model;
+    ASSERT_TRUE(ParseTables(model));
+    const std::set<std::string> nodeKinds = {"front", "ahead", "behind", "back"};
+    std::map<std::string, int> homeMaps;
+    Engine::Transform* box =
+        Engine::Instantiate(*TemplateOf(STORAGE_BOX))->GetTransform()->Find("Floor/Anchor/Box/Item");
+    ASSERT_TRUE(box);
+    for (int i = 0; i < box->GetChildCount(); ++i) {
+        const std::vector<std::string> parts = SplitAtCommas(NameOf(box->GetChild(i)));
+        if (parts.size() == 4 && IsWholeNumber(parts[1])) homeMaps[parts[0]] = std::stoi(parts[1]);
+    }
+    int links = 0;
+    // Checks the links under a placement, depth first, as the scene reads them.
+    const auto checkLinks = [&](auto&& self, const Engine::Transform* parent, int mapId,
+                                const std::string& where) -> void {
+        for (int i = 0; i < parent->GetChildCount(); ++i) {
+            const Engine::Transform* child = parent->GetChild(i);
+            const std::string name = NameOf(child);
+            const std::vector<std::string> parts = SplitAtCommas(name);
+            ASSERT_EQ(parts.size(), 3u) << where << ": " << name;
+            const bool isCharacter = parts[0].starts_with("C");
+            const std::string kindId = isCharacter ? parts[0].substr(1) : parts[0];
+            const ItemData* kind = model.GetItemData(kindId);
+            EXPECT_TRUE(kind) << where << ": " << name;
+            EXPECT_TRUE(nodeKinds.contains(parts[1])) << where << ": " << name;
+            EXPECT_TRUE(IsWholeNumber(parts[2])) << where << ": " << name;
+            if (isCharacter) {
+                EXPECT_TRUE(kind && IsCharacter(*kind)) << where << ": " << name;
+                // A link reaches the character only in the scene of its home map.
+                EXPECT_EQ(homeMaps[kindId], mapId) << where << ": " << name;
+                EXPECT_EQ(child->GetChildCount(), 0) << where << ": " << name;
+                ++links;
+            } else {
+                self(self, child, mapId, where);
+            }
+        }
+    };
+    const SceneModel config;
+    for (const auto& map : config.mapConfig) {
+        const std::string path = MapPath(map.id);
+        auto tree = std::dynamic_pointer_cast<Engine::Template>(
+            bundles.at(path)->LoadAsset("Map" + std::to_string(map.id) + ".prefab"));
+        ASSERT_TRUE(tree) << path;
+        Engine::Transform* root = Engine::Instantiate(*tree)->GetTransform();
+        int placements = 0;
+        for (const char* holderPath : {"SceneLayer/Item", "DistLayer/Item"}) {
+            Engine::Transform* holder = root->Find(holderPath);
+            ASSERT_TRUE(holder) << path << ": " << holderPath;
+            for (int i = 0; i < holder->GetChildCount(); ++i) {
+                Engine::Transform* placement = holder->GetChild(i);
+                const std::string where = path + " " + NameOf(placement);
+                const ItemData* kind = model.GetItemData(NameOf(placement));
+                EXPECT_TRUE(kind && !IsCharacter(*kind)) << where;
+                checkLinks(checkLinks, placement, map.id, where);
+                ++placements;
+            }
+        }
+        EXPECT_GE(placements, 8) << path;
+    }
+    EXPECT_GE(links, 1);
+}
+
+TEST_F(PackedContentTest, TheStorageBoxListsCharactersWithHomeMapsAndHasItsButtonAndArea) {
+    SceneModel model;
+    ASSERT_TRUE(ParseTables(model));
+    Engine::Transform* box = Engine::Instantiate(*TemplateOf(STORAGE_BOX))->GetTransform();
+    Engine::Transform* floor = box->Find("Floor");
+    ASSERT_TRUE(floor);
+    EXPECT_TRUE(floor->GetGameObject()->GetComponent<Engine::BoxCollider2D>());
+    EXPECT_TRUE(HasColliderOnLayer(floor, 13, true));
+    Engine::Transform* items = box->Find("Floor/Anchor/Box/Item");
+    ASSERT_TRUE(items);
+    std::set<int> homes;
+    for (int i = 0; i < items->GetChildCount(); ++i) {
+        const std::string name = NameOf(items->GetChild(i));
+        const std::vector<std::string> parts = SplitAtCommas(name);
+        ASSERT_EQ(parts.size(), 4u) << name;
+        const ItemData* kind = model.GetItemData(parts[0]);
+        EXPECT_TRUE(kind && IsCharacter(*kind)) << name;
+        // Characters keep the number after "character" as their fixed index.
+        EXPECT_TRUE(parts[0].starts_with("character") && IsWholeNumber(parts[0].substr(9))) << name;
+        ASSERT_TRUE(IsWholeNumber(parts[1])) << name;
+        EXPECT_TRUE(IsNumber(parts[2]) && IsNumber(parts[3])) << name;
+        const int home = std::stoi(parts[1]);
+        EXPECT_TRUE(home >= 1 && home <= SceneModel::MAP_COUNT) << name;
+        homes.insert(home);
+    }
+    EXPECT_GE(items->GetChildCount(), 3);
+    EXPECT_GE(homes.size(), 2u);
+    Engine::Transform* button = box->Find("Btn/Open");
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->GetGameObject()->GetLayer(), 14);
+    EXPECT_TRUE(button->GetGameObject()->GetComponent<Engine::BoxCollider2D>());
+    auto* animation = button->GetGameObject()->GetComponent<BasicScript::Component::FrameAnimation>();
+    ASSERT_TRUE(animation && animation->assets);
+    EXPECT_GE(animation->maxFrame, 1);
+    EXPECT_FALSE(animation->isPlaying);
+}
+
+TEST_F(PackedContentTest, EveryPreloadedEffectBuildsAParticleEmitter) {
+    for (const char* name : {"efc_electric_2", "efc_water_wave", "efc_water_fall", "efc_explode_1", "efc_blink_1"}) {
+        const std::string path = std::string("assets/effect/") + name;
+        ASSERT_TRUE(bundles.contains(path)) << path;
+        auto tree = TemplateOf(path);
+        ASSERT_TRUE(tree) << path;
+        Engine::GameObject* effect = Engine::Instantiate(*tree);
+        ASSERT_TRUE(effect) << path;
+        EXPECT_TRUE(effect->GetComponent<Engine::ParticleEmitter>()) << path;
+    }
+}
+
+// A dragged item moves its colliders as one body; fixed furniture stays part of the static world.
+TEST_F(PackedContentTest, ExactlyTheDraggableKindsModelsCarryABody) {
+    int draggable = 0;
+    for (const ItemData& kind : AllItems()) {
+        const std::string path = MODEL_PREFIX + kind.model;
+        ASSERT_TRUE(bundles.contains(path)) << kind.id << " has no model " << kind.model;
+        auto tree = TemplateOf(path);
+        ASSERT_TRUE(tree) << path;
+        Engine::GameObject* item = Engine::Instantiate(*tree);
+        EXPECT_EQ(item->GetComponent<Engine::Body2D>() != nullptr, kind.canDrag) << kind.id;
+        if (kind.canDrag) ++draggable;
+    }
+    EXPECT_GT(draggable, 0);
+}
+
+int SpriteCount(const Engine::Transform* node) {
+    int count = static_cast<int>(node->GetGameObject()->GetComponents<Engine::SpriteRenderer>().size());
+    for (int i = 0; i < node->GetChildCount(); ++i) count += SpriteCount(node->GetChild(i));
+    return count;
+}
+
+// A character model stands on its origin with a collider of its height.
+TEST_F(PackedContentTest, CharacterModelsStandOnTheirOriginWithTheirHeight) {
+    const std::pair<const char*, float> heights[] = {
+        {"character", 2.9f}, {"childcharacter", 1.86f}, {"babycharacter", 1.0f}};
+    for (const auto& [model, height] : heights) {
+        Engine::Transform* figure = Engine::Instantiate(*TemplateOf(MODEL_PREFIX + std::string(model)))->GetTransform();
+        Engine::Transform* body = figure->Find("Model");
+        ASSERT_TRUE(body) << model;
+        auto* collider = body->GetGameObject()->GetComponent<Engine::BoxCollider2D>();
+        ASSERT_TRUE(collider) << model;
+        EXPECT_NEAR(collider->size.y, height, 0.05f) << model;
+        EXPECT_NEAR(body->GetLocalPosition().y, collider->size.y / 2, 1e-4f) << model;
+        EXPECT_GE(SpriteCount(body), 4) << model;
+    }
 }
 
 }  // namespace

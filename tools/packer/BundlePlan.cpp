@@ -1,5 +1,5 @@
 #include "tools/packer/BundlePlan.h"
-#include "engine/core/TextCase.h"
+#include "engine/core/Text.h"
 
 #include <algorithm>
 #include <cctype>

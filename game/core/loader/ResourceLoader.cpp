@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/TextCase.h"
+#include "engine/core/Text.h"
 #include "game/core/Client.h"
 #include "game/core/ClientConfig.h"
 #include "game/core/LoadEvent.h"

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/core/ParseUtil.h"
 #include "game/core/const/ItemScriptTypeConst.h"
+#include "game/core/const/ItemTypeConst.h"
 
 #include <algorithm>
 #include <string>
@@ -65,7 +66,13 @@ const Record* FindById(const std::vector<Record>& records, std::string_view id) 
 
 }  // namespace
 
-SceneModel::SceneModel() : mapConfig(MAP_CONFIG) {}
+SceneModel::SceneModel() : mapConfig(MAP_CONFIG) {
+    ArchiveContainerData elevator;
+    elevator.key = KEY_ARCHIVE_CONTAINER_1_DATA;
+    elevator.itemType = Const::ItemTypeConst::ARCHIVE_CONTAINER_1;
+    elevator.mapId = MAP_ARCHIVE_CONTAINER_1;
+    archiveContainerData.push_back(std::move(elevator));
+}
 
 bool SceneModel::ParseItemConfig(ByteStream& stream) { return ParseTable(stream, "item.bytes", itemConfig); }
 

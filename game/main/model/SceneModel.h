@@ -1,24 +1,36 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "game/core/ByteStream.h"
 #include "game/core/Singleton.h"
+#include "game/main/model/ArchiveContainerData.h"
 #include "game/main/model/BodyData.h"
 #include "game/main/model/ComposeData.h"
+#include "game/main/model/ItemArchiveData.h"
 #include "game/main/model/ItemData.h"
 #include "game/main/model/MapData.h"
 #include "game/main/model/PantsData.h"
+#include "game/main/model/RedundantData.h"
 #include "game/main/model/ShoesData.h"
 #include "game/main/model/TopsData.h"
 
 #include <array>
+#include <cstdint>
+#include <limits>
+#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
+
+namespace Game::Component {
+class BaseItem;
+}
 
 namespace Game::Main::Model {
 
 // The game's data model: the configuration tables, parsed once at start-up
-// and read-only afterwards, and the five places.
+// and read-only afterwards, and the archive of everything the player changed.
 // Lookups scan in table order, so the first of two records with one id wins;
 // the records they point to live until their table is parsed again.
 class SceneModel : public Core::Singleton<SceneModel> {
@@ -56,6 +68,66 @@ public:
 
     // Scene type SCENE_n is built from mapConfig[n - 1].
     const std::array<MapData, MAP_COUNT> mapConfig;
+
+    // The archive: root keys in file order, the containers' map ids and the
+    // keys of the basic data.
+    using Json = nlohmann::ordered_json;
+    static constexpr const char* KEY_MAPS_DATA = "mapsData";
+    static constexpr const char* KEY_SB_DATA = "sbData";
+    static constexpr const char* KEY_ARCHIVE_CONTAINER_1_DATA = "ac1Data";
+    static constexpr const char* KEY_ARCHIVE_CONTAINER_2_DATA = "ac2Data";
+    static constexpr const char* KEY_ARCHIVE_CONTAINER_3_DATA = "ac3Data";
+    static constexpr const char* KEY_MAP_BASIC_DATA = "mapBasicData";
+    static constexpr int MAP_ARCHIVE_CONTAINER_1 = 101;
+    static constexpr int MAP_ARCHIVE_CONTAINER_2 = 102;
+    static constexpr int MAP_ARCHIVE_CONTAINER_3 = 103;
+    static constexpr const char* MAP_ID = "mapId";
+    static constexpr const char* CAMERA_X = "cameraX";
+    static constexpr const char* MAX_ITEM_INDEX = "maxItemIndex";
+    static constexpr const char* MAP_BASIC_DATA = "mapBasicData";
+    static constexpr std::uint32_t MIN_INDEX = 1000;
+
+    // The saved records of one map, kept in the order maps were first stored.
+    struct MapArchive {
+        int mapId = 0;
+        std::shared_ptr<ArchiveList> records;
+    };
+    struct MapCamera {
+        int mapId = 0;
+        float cameraX = 0;
+    };
+
+    // Rebuilds the whole archive from the file.
+    void LoadArchiveData();
+    // Selects the map a scene is built for.
+    void LoadArchiveData(int mapId);
+    // A visit starts with a fresh list of its own; the stored list stays in mapsData.
+    void InitData();
+    // Packs the running scene and the rest of memory and writes the file. A
+    // refused save leaves memory as the file holds it.
+    void SaveArchiveData(int mapId, const std::vector<Engine::Ref<Component::BaseItem>>& items, float cameraX,
+                         std::uint32_t maxItemIndex);
+    void ResetArchiveData();
+    std::shared_ptr<ItemArchiveData> GetItemArchiveData(std::string_view id) const;
+    // Clears a creator link in the first record outside the running scene that holds it.
+    void CheckRedundantData(int mapId, std::uint32_t index, RedundantData::DataType type, std::uint32_t relateIndex);
+    void ParseItemArchiveData(const std::string& text, ArchiveList& list);
+    ArchiveList ParseItemArchiveData(const Json& array);
+    // Null when the map was never saved.
+    std::shared_ptr<ArchiveList> FindMapArchive(int mapId) const;
+
+    std::vector<MapArchive> mapsData;
+    std::shared_ptr<ArchiveList> itemArchiveData = std::make_shared<ArchiveList>();
+    ArchiveList storageboxData;
+    std::vector<ArchiveContainerData> archiveContainerData;
+    std::vector<MapCamera> mapBasicData;
+    bool isEmptyScene = true;
+    bool isSBArchiveExist = false;
+    std::uint32_t maxItemIndex = MIN_INDEX;
+    float cameraX = 0;
+    bool isElevatorTransfer = false;
+    float mapViewScrollX = static_cast<float>(std::numeric_limits<int>::min());
+    std::string promoTxt;
 
 private:
     const ItemData* FindGarmentByTopsId(int scriptType, int topsId) const;

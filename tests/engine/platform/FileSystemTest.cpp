@@ -129,6 +129,29 @@ TEST_F(FileSystemTest, FailedWriteReturnsFalseAndLeavesEverythingAsItWas) {
     }
 }
 
+TEST_F(FileSystemTest, InjectedFailureAtEachStepKeepsTheOldFileAndHoldsForOneWriteOnly) {
+    for (FileSystem::WriteStep step :
+         {FileSystem::WriteStep::Write, FileSystem::WriteStep::Flush, FileSystem::WriteStep::Rename}) {
+        const int name = static_cast<int>(step);
+        WriteOld("old.txt", "old bytes");
+        LogCapture log;
+
+        FileSystem::FailNextWriteAt(step);
+        std::optional<std::string> failure = FileSystem::TryWriteAtomic(folder.File("old.txt"), Bytes(4096, 'n'));
+        ASSERT_TRUE(failure.has_value()) << name;
+        EXPECT_FALSE(failure->empty()) << name;
+        EXPECT_TRUE(log.Entries().empty()) << name;
+        FileSystem::FailNextWriteAt(step);
+        EXPECT_FALSE(FileSystem::WriteAtomic(folder.File("old.txt"), Bytes(4096, 'n'))) << name;
+        EXPECT_EQ(log.Entries().size(), 1u) << name;
+
+        EXPECT_EQ(FileSystem::ReadText(folder.File("old.txt")), "old bytes") << name;
+        EXPECT_EQ(EntriesOf(folder.Path()), std::set<std::string>{"old.txt"}) << name;
+        EXPECT_TRUE(FileSystem::WriteAtomic(folder.File("old.txt"), std::string("new"))) << name;
+        EXPECT_EQ(FileSystem::ReadText(folder.File("old.txt")), "new") << name;
+    }
+}
+
 TEST_F(FileSystemTest, ReadingWhatIsNotAFileGivesNothing) {
     std::filesystem::create_directories(folder.Path() / "box");
 

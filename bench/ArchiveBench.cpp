@@ -1,0 +1,131 @@
+#include "engine/platform/DataFolders.h"
+#include "engine/render/Camera.h"
+#include "engine/runner/Runner.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/SingletonRegistry.h"
+#include "game/items/base/BaseItem.h"
+#include "game/main/model/SceneModel.h"
+#include "tools/packer/RecordWriter.h"
+#include "tools/packer/TableWriter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+using Game::Component::BaseItem;
+using Game::Main::Model::ArchiveList;
+using Game::Main::Model::ItemArchiveData;
+using Game::Main::Model::ItemData;
+using Game::Main::Model::SceneModel;
+
+namespace {
+
+constexpr int MAP_COUNT = 5;
+constexpr int ITEMS_PER_MAP = 400;
+
+ItemData Kind(const std::string& id, int scriptType) {
+    ItemData item;
+    item.id = id;
+    item.scriptType = scriptType;
+    return item;
+}
+
+void ParseKinds(SceneModel& model) {
+    const std::vector<ItemData> kinds = {Kind("chair", 0), Kind("baby", 123), Kind("cup", 36)};
+    Packer::TableWriter writer;
+    writer.WriteInt32(static_cast<std::int32_t>(kinds.size()));
+    for (const ItemData& kind : kinds) Packer::WriteItemData(writer, kind);
+    const std::vector<std::uint8_t> table = writer.Bytes();
+    Game::Utils::ByteStream stream(table);
+    model.ParseItemConfig(stream);
+}
+
+// A typical stored item: a position, a creator link, two children and a colour.
+std::shared_ptr<ItemArchiveData> StoredItem(SceneModel& model, int mapId, int position) {
+    static const char* const ids[] = {"chair", "baby", "cup"};
+    auto record = std::make_shared<ItemArchiveData>();
+    record->itemData = model.GetItemData(ids[position % 3]);
+    record->index = static_cast<std::uint32_t>(1001 + mapId * ITEMS_PER_MAP + position);
+    record->mapId = mapId;
+    record->x = static_cast<float>(position) * 0.37f;
+    record->y = -1.25f;
+    record->dirX = 1;
+    record->createIndexs = {record->index + 1, record->index + 2};
+    record->frontNodes = {{record->index + 3, 11}, {record->index + 4, 1}};
+    record->bodyColor = {200, 120, 40, 255};
+    record->headId = position % 7;
+    record->floatParam1 = 0.5f;
+    return record;
+}
+
+// A runner, a data folder and an item table for one benchmark run.
+class ArchiveSetup {
+public:
+    ArchiveSetup() : folder(std::filesystem::temp_directory_path() / "archive-bench") {
+        std::filesystem::create_directories(folder);
+        Engine::DataFolders::SetWritablePath(folder.string());
+        runner = std::make_unique<Engine::Runner>();
+        // The scene asks the camera for its place when live items are packed.
+        Engine::GameObject::Create("Main Camera")->AddComponent<Engine::Camera>()->SetMain(true);
+        model = SceneModel::Instance();
+        ParseKinds(*model);
+    }
+    ~ArchiveSetup() {
+        runner.reset();
+        Game::Core::SingletonRegistry::DestroyAll();
+        std::filesystem::remove_all(folder);
+    }
+
+    void StoreMaps(int firstMap) {
+        model->mapsData.clear();
+        for (int mapId = firstMap; mapId <= MAP_COUNT; ++mapId) {
+            auto records = std::make_shared<ArchiveList>();
+            for (int position = 0; position < ITEMS_PER_MAP; ++position) {
+                records->push_back(StoredItem(*model, mapId, position));
+            }
+            model->mapsData.push_back({mapId, records});
+        }
+    }
+
+    std::vector<Engine::Ref<BaseItem>> LiveScene(int mapId) {
+        std::vector<Engine::Ref<BaseItem>> items;
+        for (int position = 0; position < ITEMS_PER_MAP; ++position) {
+            BaseItem* item = Engine::GameObject::Create("item")->AddComponent<BaseItem>();
+            item->Init(StoredItem(*model, mapId, position));
+            items.emplace_back(item);
+        }
+        return items;
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<Engine::Runner> runner;
+    SceneModel* model = nullptr;
+};
+
+void BM_LoadArchiveOfFiveMaps(benchmark::State& state) {
+    ArchiveSetup setup;
+    setup.StoreMaps(2);
+    setup.model->SaveArchiveData(1, setup.LiveScene(1), 0.0f, 4000);
+    for (auto _ : state) {
+        setup.model->LoadArchiveData();
+        benchmark::DoNotOptimize(setup.model->mapsData.data());
+    }
+    state.SetItemsProcessed(state.iterations() * MAP_COUNT * ITEMS_PER_MAP);
+}
+BENCHMARK(BM_LoadArchiveOfFiveMaps)->Unit(benchmark::kMillisecond);
+
+void BM_SaveOneMapWithFourStored(benchmark::State& state) {
+    ArchiveSetup setup;
+    setup.StoreMaps(2);
+    const std::vector<Engine::Ref<BaseItem>> items = setup.LiveScene(1);
+    for (auto _ : state) {
+        setup.model->SaveArchiveData(1, items, 2.5f, 4000);
+    }
+    state.SetItemsProcessed(state.iterations() * MAP_COUNT * ITEMS_PER_MAP);
+}
+BENCHMARK(BM_SaveOneMapWithFourStored)->Unit(benchmark::kMillisecond);
+
+}  // namespace

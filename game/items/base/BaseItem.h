@@ -1,0 +1,190 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Object.h"
+#include "engine/math/Vector.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
+#include "game/items/base/DepthSystem.h"
+#include "game/main/model/ItemArchiveData.h"
+#include "game/managers/AudioPlayer.h"
+
+namespace Game::Component {
+
+// The base of every item kind: its saved record, its place in the item tree
+// and in the depth tree. The scene's factory adds it to the root of a model
+// template and starts it with the item's record.
+class BaseItem : public Engine::Component, public DepthSystem::Item {
+public:
+    enum class AttachType {
+        None = 0,
+        Place = 1,
+        PlacePoint = 2,
+        LeftHandTake = 3,
+        RightHandTake = 4,
+        Sit = 5,
+        LieLeft = 6,
+        LieRight = 7,
+        PutHead = 8,
+        PutFace = 9,
+        PutBody = 10,
+        Wear = 11,
+        StackUp = 12,
+        Pack = 13,
+        LieCenter = 14,
+        PutLeftHand = 15,
+        PutRightHand = 16,
+        PutLeftLeg = 17,
+        PutRightLeg = 18,
+        LieLeftPlace = 19,
+        LieCenterB = 20,
+        PlaceUpperPoint = 21,
+    };
+
+    using Json = nlohmann::ordered_json;
+    using ItemData = Main::Model::ItemData;
+    using ItemArchiveData = Main::Model::ItemArchiveData;
+    using ChildNodeData = Main::Model::ChildNodeData;
+    using ArchivePtr = std::shared_ptr<ItemArchiveData>;
+
+    static constexpr float COAT_HANGER_Y = -0.68f;
+    static constexpr int PHYSICS_LAYER_ITEM = 9;
+    static constexpr int PHYSICS_LAYER_PLATFORM_SURFACE = 10;
+    static constexpr int PHYSICS_LAYER_PLATFORM_AREA = 11;
+
+    // Start-up from a record; every kind's Init calls the base first.
+    virtual void Init(ArchivePtr archive);
+    void InitData(ArchivePtr archive);
+    void InitPlatform();
+    void SetCollilderTriggerEnabled(bool value);
+
+    // The kind's configuration.
+    const ItemData& itemData() const { return *archiveData->itemData; }
+    std::uint32_t GetIndex() const { return archiveData->index; }
+    int GetScriptType() const { return itemData().scriptType; }
+    bool IsCharacter() const;
+
+    virtual void SetVisible(bool value);
+    virtual void SetPosition(float x, float y, float z);
+    // World position, keeping the world z.
+    void SetPosition(float x, float y);
+    // Local position, keeping the local z.
+    void SetLocalPosition(float x, float y);
+    void SetPositionX(float x);
+    // The origin without a transform.
+    Engine::Vector3 GetPosition() const;
+    void SetParent(Engine::Transform* parent);
+
+    // Size factors relative to the kind's scale, mirrored for the facing.
+    void SetLocalScale(float x, float y);
+    void CheckParentScale(bool isFront, float x, float y);
+    void ResetLocalScale(float x, float y);
+    void ResetLocalScale();
+    void SetLocalRotation(float degrees);
+    float GetRotation() const;
+    virtual int CalculateAngle();
+    void ResetAngle();
+
+    // Where held items go; each falls back to "Model", then to the own transform.
+    Engine::Transform* GetPlatformPoint() const;
+    Engine::Transform* GetPlatform() const;
+    Engine::Transform* GetPlacePoint() const;
+    Engine::Transform* GetSitPoint() const;
+    Engine::Transform* GetLiePoint() const;
+    Engine::Transform* GetStackPoint() const;
+    Engine::Transform* GetDestroyPoint() const;
+    float GetHeight() const;
+
+    // The item tree.
+    virtual bool AttachItem(BaseItem* item, DepthType depthType, AttachType type, bool updatePosition);
+    virtual void SetChildItemLayer(BaseItem* item, int layer, int mapId);
+    virtual void OnAttachItemComplete(bool updatePosition);
+    virtual void ReleaseAttachItem(BaseItem* item);
+    virtual void OnReleaseAttachItem(BaseItem* oldParent);
+    void ReleaseAllAttachItems();
+    bool ContainsChild(const BaseItem* item) const;
+    bool ChildsContainCharacter() const;
+    bool ParentIsCharacter() const;
+    void CheckCanPutOtherScene();
+    void CheckDontPutOtherSceneItem();
+
+    // Items this one made and the item that made it.
+    virtual void AddCreateItem(BaseItem* item);
+    virtual void RemoveCreateItem(BaseItem* item);
+
+    // The record.
+    virtual void SetLayer(int layer, int mapId);
+    virtual void ResetState();
+    void ResetArchiveDataPosition();
+    void ResetAllArchiveDataPosition();
+    void SetArchiveDataPosition(float x, float y);
+    virtual void PackData(Json& object);
+    void PackBasicData(Json& object);
+    static std::string PackUIntList(const std::vector<std::uint32_t>& list);
+
+    // Throws Main::Model::ArchiveValueError on a value of the wrong type.
+    static ArchivePtr UnpackData(const Json& object, const ItemData* itemData);
+    static std::vector<ChildNodeData> UnpackNodeData(const std::string& text);
+    static ArchivePtr CreateBasicData(const ItemData* itemData, int layer, float x, float y, bool needNodes);
+
+    // Leaves the parent and the depth tree, then destroys the object.
+    void DestroySelf();
+    Engine::Ref<Manager::AudioPlayer> GetAudioPlayer(bool is3DAudio);
+    void RemoveAudioPlayer();
+
+    // The depth tree's view of the item.
+    float GetRecordY() const override;
+    void UpdateFrontDepth() override;
+    void UpdateBackDepth() override;
+
+    void OnDestroyed() override;
+
+    Engine::Ref<Engine::Transform> model;
+    ArchivePtr archiveData;
+    bool saveChildNodesData = true;
+    std::unique_ptr<DepthSystem> depthSystem;
+    Engine::Ref<BaseItem> parentItem;
+    std::vector<Engine::Ref<BaseItem>> childItems;
+    AttachType attachType = AttachType::None;
+    Engine::Ref<Engine::Transform> frontMask;
+    Engine::Ref<Engine::Transform> backMask;
+    bool isDestroy = false;
+    std::vector<Engine::Ref<Engine::SpriteRenderer>> sprites;
+    Engine::Ref<Manager::AudioPlayer> audioPlayer;
+    float curModelOffsetX = 0;
+    float targetModelOffsetX = 0;
+    float curModelOffsetY = 0;
+    float originalModelOffsetX = 0;
+    float originalModelOffsetY = 0;
+    float targetModelOffsetY = 0;
+    bool canDrag = false;
+    Engine::Ref<Engine::BoxCollider2D> coll;
+    bool isDrag = false;
+    float curAngle = 0;
+    float targetAngle = 0;
+    bool forceStand = false;
+    std::vector<Engine::Ref<Engine::Transform>> platforms;
+    bool inWater = false;
+    float floatValue = 0;
+    float floatY = 0;
+    float floatRange = 0;
+    float waterHeight = 0;
+    std::uint32_t putParentItemIndex = 0;
+    int putParentItemAttachType = 0;
+    int putParentItemDepthType = 0;
+
+private:
+    Engine::Transform* ModelChild(const char* name, const char* missingWarning) const;
+    static bool IsCharacterKind(const BaseItem* item);
+    static void UnpackKindData(const Json& object, ItemArchiveData& record);
+};
+
+}  // namespace Game::Component

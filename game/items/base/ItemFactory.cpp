@@ -1,0 +1,120 @@
+#include "game/items/base/ItemFactory.h"
+
+#include <map>
+
+#include "game/core/const/ItemScriptTypeConst.h"
+
+namespace Game::Component {
+
+using Const::ItemScriptTypeConst;
+
+namespace {
+
+template <typename Kind>
+BaseItem* Add(Engine::GameObject* object) {
+    return object->AddComponent<Kind>();
+}
+
+// Every behaviour of the game by script type. A kind whose class is not built
+// yet runs as a plain item.
+const std::map<int, ItemFactory::Creator>& Creators() {
+    static const std::map<int, ItemFactory::Creator> creators = {
+        {ItemScriptTypeConst::DEAULT, &Add<BaseItem>},
+        {ItemScriptTypeConst::CHARACTER, &Add<BaseItem>},
+        {ItemScriptTypeConst::PAINT_BOARD, &Add<BaseItem>},
+        {ItemScriptTypeConst::BOARD_ERASER, &Add<BaseItem>},
+        {ItemScriptTypeConst::CONTAINER, &Add<BaseItem>},
+        {ItemScriptTypeConst::CLOTHING, &Add<BaseItem>},
+        {ItemScriptTypeConst::SHOES, &Add<BaseItem>},
+        {ItemScriptTypeConst::PLACE_CHARACTER_ITEM, &Add<BaseItem>},
+        {ItemScriptTypeConst::PUSH_PULL_CABINET, &Add<BaseItem>},
+        {ItemScriptTypeConst::FOOD, &Add<BaseItem>},
+        {ItemScriptTypeConst::PACKER, &Add<BaseItem>},
+        {ItemScriptTypeConst::PACKING_BOX, &Add<BaseItem>},
+        {ItemScriptTypeConst::CUP, &Add<BaseItem>},
+        {ItemScriptTypeConst::WATER, &Add<BaseItem>},
+        {ItemScriptTypeConst::TREASURE_KEY, &Add<BaseItem>},
+        {ItemScriptTypeConst::TREASURE_KEY_BOX, &Add<BaseItem>},
+        {ItemScriptTypeConst::TREASURE, &Add<BaseItem>},
+        {ItemScriptTypeConst::SCISSOR, &Add<BaseItem>},
+        {ItemScriptTypeConst::TRASHCAN, &Add<BaseItem>},
+        {ItemScriptTypeConst::DRAG_MODEL, &Add<BaseItem>},
+        {ItemScriptTypeConst::ID_PLATFORM, &Add<BaseItem>},
+        {ItemScriptTypeConst::CLOSESTOOL, &Add<BaseItem>},
+        {ItemScriptTypeConst::OVEN, &Add<BaseItem>},
+        {ItemScriptTypeConst::FAUCET, &Add<BaseItem>},
+        {ItemScriptTypeConst::CHILD_CLOTHING, &Add<BaseItem>},
+        {ItemScriptTypeConst::SUITCASE, &Add<BaseItem>},
+        {ItemScriptTypeConst::SHOWER_NOZZLE, &Add<BaseItem>},
+        {ItemScriptTypeConst::ELEVATOR, &Add<BaseItem>},
+        {ItemScriptTypeConst::CLOCK_A, &Add<BaseItem>},
+        {ItemScriptTypeConst::LAMP, &Add<BaseItem>},
+        {ItemScriptTypeConst::CLICK_CHANGER, &Add<BaseItem>},
+        {ItemScriptTypeConst::CLICK_SHOW, &Add<BaseItem>},
+        {ItemScriptTypeConst::TOOTH_BRUSH, &Add<BaseItem>},
+        {ItemScriptTypeConst::GAS_STOVE, &Add<BaseItem>},
+        {ItemScriptTypeConst::WIND_BELL, &Add<BaseItem>},
+        {ItemScriptTypeConst::TV, &Add<BaseItem>},
+        {ItemScriptTypeConst::CLICK_ANIM_CHANGER, &Add<BaseItem>},
+        {ItemScriptTypeConst::SPEAKER, &Add<BaseItem>},
+        {ItemScriptTypeConst::HAIR_DRYER, &Add<BaseItem>},
+        {ItemScriptTypeConst::WATER_BOTTLE, &Add<BaseItem>},
+        {ItemScriptTypeConst::BURN, &Add<BaseItem>},
+        {ItemScriptTypeConst::BEVERAGE, &Add<BaseItem>},
+        {ItemScriptTypeConst::WASHING_MACHINE, &Add<BaseItem>},
+        {ItemScriptTypeConst::ITEM_CREATOR, &Add<BaseItem>},
+        {ItemScriptTypeConst::WATERPOT, &Add<BaseItem>},
+        {ItemScriptTypeConst::ROTATE_ITEM, &Add<BaseItem>},
+        {ItemScriptTypeConst::BANDAGE, &Add<BaseItem>},
+        {ItemScriptTypeConst::BABY, &Add<BaseItem>},
+        {ItemScriptTypeConst::CLOCK_B, &Add<BaseItem>},
+        {ItemScriptTypeConst::CREDIT_CARD, &Add<BaseItem>},
+        {ItemScriptTypeConst::PAINT_BRUSH, &Add<BaseItem>},
+        {ItemScriptTypeConst::COLOURLESS_CUP, &Add<BaseItem>},
+        {ItemScriptTypeConst::KETTLE, &Add<BaseItem>},
+        {ItemScriptTypeConst::BABY_BED, &Add<BaseItem>},
+        {ItemScriptTypeConst::RIDE, &Add<BaseItem>},
+        {ItemScriptTypeConst::TISSUE_BOX_B, &Add<BaseItem>},
+        {ItemScriptTypeConst::BABY_CLOTHING, &Add<BaseItem>},
+        {ItemScriptTypeConst::ELEVATOR_BUTTON, &Add<BaseItem>},
+        {ItemScriptTypeConst::DOUBLE_DOOR_CABINET, &Add<BaseItem>},
+        {ItemScriptTypeConst::SPEAKER_B, &Add<BaseItem>},
+        {ItemScriptTypeConst::TOWEL, &Add<BaseItem>},
+        {ItemScriptTypeConst::MUSIC_PLAYER_B, &Add<BaseItem>},
+        {ItemScriptTypeConst::ANIMAL_B, &Add<BaseItem>},
+        {ItemScriptTypeConst::COMB, &Add<BaseItem>},
+        {ItemScriptTypeConst::CLICK_SWING, &Add<BaseItem>},
+        {ItemScriptTypeConst::EGG_MACHINE, &Add<BaseItem>},
+        {ItemScriptTypeConst::ITEM_CREATOR_C, &Add<BaseItem>},
+        {ItemScriptTypeConst::DISH, &Add<BaseItem>},
+        {ItemScriptTypeConst::DRAG_HORIZONTAL_MOVE, &Add<BaseItem>},
+        {ItemScriptTypeConst::DRAWER, &Add<BaseItem>},
+        {ItemScriptTypeConst::LIPSTICK, &Add<BaseItem>},
+        {ItemScriptTypeConst::CASH_REGISTER, &Add<BaseItem>},
+        {ItemScriptTypeConst::CONTAINER_D, &Add<BaseItem>},
+        {ItemScriptTypeConst::ITEM_SCANNER, &Add<BaseItem>},
+        {ItemScriptTypeConst::CLICK_FLOAT, &Add<BaseItem>},
+        {ItemScriptTypeConst::FIRE_SOURCE, &Add<BaseItem>},
+        {ItemScriptTypeConst::CLICK_CHANGER_C, &Add<BaseItem>},
+        {ItemScriptTypeConst::CLICK_CHANGER_D, &Add<BaseItem>},
+        {ItemScriptTypeConst::CONTAINER_C, &Add<BaseItem>},
+        {ItemScriptTypeConst::CLICK_CHANGER_G, &Add<BaseItem>},
+        {ItemScriptTypeConst::EXTINGUISHER, &Add<BaseItem>},
+        {ItemScriptTypeConst::SCRIPT_TYPE_PLATFORM, &Add<BaseItem>},
+        {ItemScriptTypeConst::CLICK_CHANGER_H, &Add<BaseItem>},
+        {ItemScriptTypeConst::STACK_BOX, &Add<BaseItem>},
+        {ItemScriptTypeConst::LAMP_BULB, &Add<BaseItem>},
+        {ItemScriptTypeConst::LAMP_BULB_ROPE, &Add<BaseItem>},
+    };
+    return creators;
+}
+
+}  // namespace
+
+ItemFactory::Creator ItemFactory::Find(int scriptType) {
+    const auto& creators = Creators();
+    auto found = creators.find(scriptType);
+    return found == creators.end() ? nullptr : found->second;
+}
+
+}  // namespace Game::Component

@@ -1,0 +1,147 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/math/Vector.h"
+#include "engine/scene/Transform.h"
+#include "game/core/BaseEvent.h"
+#include "game/core/Singleton.h"
+#include "game/items/base/BaseItem.h"
+#include "game/main/model/MapData.h"
+#include "game/main/model/SceneModel.h"
+#include "game/main/view/Map.h"
+#include "game/main/view/StorageBox.h"
+
+namespace Game::Core::Loader {
+class ResourceLoader;
+}
+namespace Game::Manager {
+class AssetBundleManager;
+class AudioManager;
+class CameraManager;
+class DepthManager;
+class LightManager;
+class UIManager;
+}  // namespace Game::Manager
+
+namespace Game::Main::View {
+
+// What the scene tells its controller at the end of a build.
+class SceneBuildListener {
+public:
+    virtual ~SceneBuildListener() = default;
+    virtual void OnSceneInitComplete() = 0;
+    // The map or the storage box could not be loaded: nothing was built.
+    virtual void OnSceneInitFailed() = 0;
+};
+
+// The runtime of the scene being played: builds a map's scene in a fixed
+// chain of loads, is the registry and factory of its live items, and hands
+// them to the data model when the scene is saved.
+class Scene : public Core::Singleton<Scene> {
+public:
+    using BaseItem = Component::BaseItem;
+    using ItemData = Model::ItemData;
+    using ArchivePtr = std::shared_ptr<Model::ItemArchiveData>;
+
+    enum class CameraMoveType { Static = 0, Interia = 1, Uniform = 2, Follow = 3 };
+    enum class StorageBoxCameraMoveType { Static = 0, MoveRight = 1, MoveLeft = 2 };
+
+    static constexpr int ELEVATOR_MAP_ID = Model::SceneModel::MAP_ARCHIVE_CONTAINER_1;
+    static constexpr int LAYER_SCENE = 0;
+    static constexpr int LAYER_DIST = 1;
+    static constexpr int LAYER_STORAGE_BOX = 9;
+
+    Scene();
+
+    // The build chain.
+    void InitMap(const Model::MapData& mapData);
+    void ClearScene();
+    void SaveMapArchive();
+    int GetMapId() const;
+    void OnCameraChange(float percent);
+
+    // Scene light.
+    void OpenLamp(std::uint32_t index, float val);
+    void CloseLamp(std::uint32_t index);
+    void ChangeSunLight(float percent);
+
+    // The factory and the registry.
+    BaseItem* InitItem(ArchivePtr archiveData, bool isChange, bool isGameInit);
+    BaseItem* CreateItem(const std::string& id, Engine::Vector2 pos, int layer);
+    BaseItem* ChangeItem(BaseItem* item, const std::string& id);
+    bool RemoveItem(BaseItem* item, bool removeRelationship);
+    void AddItem(BaseItem* item);
+    void AttachItemToLayer(BaseItem* item, int layer);
+    void SetItemParent(BaseItem* item);
+    BaseItem* GetItem(std::uint32_t index) const;
+    BaseItem* GetItemById(std::string_view itemId) const;
+    BaseItem* GetItemByScriptType(int type) const;
+    std::vector<BaseItem*> GetItemsByScriptType(int type) const;
+    // The next free archive index, taken from the model's counter.
+    std::uint32_t GenerateIndex();
+
+    std::unique_ptr<Map> map;
+    std::unique_ptr<StorageBox> storageBox;
+    Model::SceneModel* model = nullptr;
+    Model::MapData mapData;
+    std::vector<Engine::Ref<BaseItem>> items;
+    std::vector<std::string> needLoadItemIds;
+    int needLoadResNum = 0;
+    std::vector<std::string> preLoadRess;
+    SceneBuildListener* clr = nullptr;
+    Manager::AudioManager* audioManager = nullptr;
+    Manager::CameraManager* cameraManager = nullptr;
+    Manager::UIManager* uiManager = nullptr;
+    Manager::DepthManager* depthManager = nullptr;
+    Manager::AssetBundleManager* assetManager = nullptr;
+    std::map<std::string, std::shared_ptr<Core::Loader::ResourceLoader>> modelLoaderDic;
+    bool canTouch = false;
+    bool isGameStart = false;
+    Manager::LightManager* light = nullptr;
+    float sunPercent = 0;
+    float lampLight = 0;
+    std::map<std::uint32_t, float> openLamps;
+    CameraMoveType cameraMoveType = CameraMoveType::Static;
+    StorageBoxCameraMoveType sbCameraMoveType = StorageBoxCameraMoveType::Static;
+    int clrStorageBoxTouchId = -1;
+    int clrCameraTouchId = -1;
+    float targetCameraX = std::numeric_limits<float>::max();
+    bool isSBOpen = false;
+
+private:
+    void OnMapLoadComplete(Core::BaseEvent& evt);
+    void OnCharacterResLoadComplete(Core::BaseEvent& evt);
+    void OnStorageBoxLoadComplete(Core::BaseEvent& evt);
+    void OnLayoutLoadError(Core::BaseEvent& evt);
+    void MapLoadComplete();
+    void LoadModel();
+    void AddModelLoader(const ItemData* data, const ArchivePtr& archiveData, const std::string& id);
+    void AddItemModelLoader(Engine::Transform* trans, int layer);
+    void AddChildItemModelLoader(const ArchivePtr& parentItem, Engine::Transform* parentTrans, int layer, int mapId);
+    void AddPreLoadRes(const std::string& path);
+    void OnModelLoadComplete(Core::BaseEvent& evt);
+    void LoadResources();
+    void OnResLoadComplete(Core::BaseEvent& evt);
+    void InitItems();
+    void RestoreChildLinks(BaseItem* item);
+    void PlaceElevatorRiders();
+    void InitData();
+    void UpdateLight();
+    void ResetLight();
+    Model::ArchiveContainerData* ElevatorContainer();
+    bool HasModel(const ItemData& kind) const;
+    void UnbindLayoutEvents();
+
+    std::vector<std::string> modelLoaderOrder;
+    std::vector<std::shared_ptr<Core::Loader::ResourceLoader>> resLoaders;
+};
+
+}  // namespace Game::Main::View

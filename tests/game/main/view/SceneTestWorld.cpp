@@ -1,0 +1,207 @@
+#include "tests/game/main/view/SceneTestWorld.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/platform/DataFolders.h"
+#include "engine/platform/Settings.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/Client.h"
+#include "game/core/StartUpScene.h"
+#include "game/main/model/SceneModel.h"
+#include "tests/support/ConfigBundle.h"
+#include "tests/tools/packer/PackedTable.h"
+#include "tools/packer/RecordWriter.h"
+
+namespace TestSupport {
+
+using Game::Main::Model::SceneModel;
+
+namespace {
+
+constexpr const char* EFFECTS[] = {"efc_electric_2", "efc_water_wave", "efc_water_fall", "efc_explode_1",
+                                   "efc_blink_1"};
+constexpr int MAX_BUILD_FRAMES = 200;
+
+nlohmann::ordered_json AsList(const nlohmann::ordered_json& nodes) {
+    if (nodes.is_null()) return nlohmann::ordered_json::array();
+    return nodes.is_array() ? nodes : nlohmann::ordered_json::array({nodes});
+}
+
+// A braced list of one node is that node, not a list of it.
+nlohmann::ordered_json Node(const std::string& name, const nlohmann::ordered_json& children) {
+    return {{"name", name}, {"children", AsList(children)}};
+}
+
+// Placements carry a world position; layouts want local ones under their holder at the origin.
+nlohmann::ordered_json LayoutNode(const nlohmann::ordered_json& placement, float parentX, float parentY) {
+    const float x = placement["position"][0];
+    const float y = placement["position"][1];
+    nlohmann::ordered_json children = nlohmann::ordered_json::array();
+    for (const auto& child : placement["children"]) children.push_back(LayoutNode(child, x, y));
+    return {{"name", placement["name"]},
+            {"transform", {{"position", {x - parentX, y - parentY, 0}}}},
+            {"children", children}};
+}
+
+nlohmann::ordered_json Holder(const std::string& name, const nlohmann::ordered_json& placements) {
+    nlohmann::ordered_json children = nlohmann::ordered_json::array();
+    for (const auto& placement : placements) children.push_back(LayoutNode(placement, 0, 0));
+    return Node(name, children);
+}
+
+}  // namespace
+
+SceneTestWorld::SceneTestWorld() {
+    Engine::Settings::Set("bundleLatencyFrames", "1");
+    AddKind("character1", 1, "character", 2.9f).canDrag = true;
+    AddKind("character2", 1, "character", 2.9f).canDrag = true;
+    AddKind("character3", 1, "childcharacter", 1.86f).canDrag = true;
+    AddKind("cup", 36, "cup", 0.6f).canDrag = true;
+    AddKind("chair", 0, "chair", 1.2f).canDrag = true;
+    AddKind("table", 0, "table", 1.0f);
+    AddKind("lamp", 76, "lamp", 2.0f).canDrag = true;
+}
+
+SceneTestWorld::~SceneTestWorld() = default;
+
+SceneTestWorld::ItemData& SceneTestWorld::AddKind(const std::string& id, int scriptType, const std::string& model,
+                                                  float height) {
+    ItemData kind;
+    kind.id = id;
+    kind.scriptType = scriptType;
+    kind.model = model;
+    kind.scale = 1;
+    kind.dirX = 1;
+    kinds.push_back(kind);
+    modelHeights[model] = height;
+    return kinds.back();
+}
+
+void SceneTestWorld::SetMap(int mapId, const Json& sceneItems, const Json& distItems) {
+    maps[mapId] = {{"scene", AsList(sceneItems)}, {"dist", AsList(distItems)}};
+}
+
+void SceneTestWorld::SetStorageBox(const Json& boxItems) { storageBoxItems = AsList(boxItems); }
+
+SceneTestWorld::Json SceneTestWorld::Placement(const std::string& name, float x, float y, const Json& children) {
+    return {{"name", name}, {"position", {x, y}}, {"children", AsList(children)}};
+}
+
+void SceneTestWorld::StartGame() {
+    bundles.WriteManifest({});
+    bundles.WriteFontBundle();
+    WriteTemplate("prefabs/model/characterresmodel", "characterresmodel.prefab",
+                  Node("characterresmodel", Json::array()));
+    WriteTables();
+    WriteModels();
+    WriteMaps();
+    WriteStorageBox();
+    WriteEffects();
+    StartUp();
+}
+
+void SceneTestWorld::StartPackedGame(const std::filesystem::path& dataFolder) {
+    Engine::DataFolders::SetReadOnlyPath(dataFolder.string());
+    StartUp();
+}
+
+void SceneTestWorld::StartUp() {
+    Game::Core::BuildStartUpScene();
+    for (int frame = 0; frame < MAX_BUILD_FRAMES && !SceneModel::Instance()->GetItemData(kinds.front().id); ++frame) {
+        Frames(1);
+    }
+    ASSERT_NE(SceneModel::Instance()->GetItemData(kinds.front().id), nullptr)
+        << "the start-up did not parse the tables";
+    GetScene()->clr = this;
+}
+
+bool SceneTestWorld::BuildScene(int mapId) {
+    const int completedBefore = completedBuilds;
+    const int failedBefore = failedBuilds;
+    GetScene()->InitMap(SceneModel::Instance()->mapConfig[mapId - 1]);
+    for (int frame = 0; frame < MAX_BUILD_FRAMES && completedBuilds == completedBefore && failedBuilds == failedBefore;
+         ++frame) {
+        Frames(1);
+    }
+    Frames(1);
+    return completedBuilds > completedBefore;
+}
+
+void SceneTestWorld::LeaveScene() {
+    GetScene()->SaveMapArchive();
+    GetScene()->ClearScene();
+    Frames(1);
+}
+
+std::vector<SceneTestWorld::BaseItem*> SceneTestWorld::LiveItems() const {
+    std::vector<BaseItem*> live;
+    for (const auto& item : GetScene()->items) {
+        if (item) live.push_back(item.Get());
+    }
+    return live;
+}
+
+SceneTestWorld::BaseItem* SceneTestWorld::ItemOfKind(const std::string& id) const {
+    for (BaseItem* item : LiveItems()) {
+        if (item->itemData().id == id) return item;
+    }
+    return nullptr;
+}
+
+void SceneTestWorld::WriteTables() const {
+    std::vector<NamedTable> tables = SixEmptyTables();
+    tables[0].second = PackTable(kinds, Packer::WriteItemData);
+    tables[1].second = PackTable(recipes, Packer::WriteComposeData);
+    WriteConfigBundle(readOnly.Path(), tables);
+}
+
+void SceneTestWorld::WriteTemplate(const std::string& bundle, const std::string& asset, const Json& tree) const {
+    if (std::find(skippedBundles.begin(), skippedBundles.end(), bundle) != skippedBundles.end()) return;
+    bundles.WriteTemplateBundle(bundle, asset, tree);
+}
+
+void SceneTestWorld::WriteModels() const {
+    for (const auto& [model, height] : modelHeights) {
+        Json modelNode = {{"name", "Model"},
+                          {"transform", {{"position", {0, height / 2, 0}}}},
+                          {"components", {{{"type", "BoxCollider2D"}, {"fields", {{"size", {0.8, height}}}}}}}};
+        WriteTemplate("prefabs/model/" + model, model + ".prefab",
+                      {{"name", model}, {"children", Json::array({modelNode})}});
+    }
+}
+
+void SceneTestWorld::WriteMaps() const {
+    for (const auto& [mapId, layout] : maps) {
+        const std::string id = std::to_string(mapId);
+        Json ground = {{"name", "Floor"},
+                       {"layer", 8},
+                       {"components", {{{"type", "BoxCollider2D"}, {"fields", {{"size", {70, 0.2}}}}}}}};
+        Json sceneLayer = Node("SceneLayer", {Holder("Item", layout["scene"]),
+                                              Node("Audio", Json::array()),
+                                              Node("Texture", Json::array()),
+                                              {{"name", "Border"}, {"transform", {{"position", {70, 0, 0}}}}}});
+        Json tree =
+            Node("Map" + id, {sceneLayer, Node("DistLayer", Holder("Item", layout["dist"])), Node("Ground", ground)});
+        WriteTemplate("prefabs/map/map" + id, "Map" + id + ".prefab", tree);
+    }
+}
+
+void SceneTestWorld::WriteStorageBox() const {
+    Json items = Json::array();
+    for (const auto& name : storageBoxItems) items.push_back(Node(name, Json::array()));
+    Json floor = {{"name", "Floor"},
+                  {"components", {{{"type", "BoxCollider2D"}, {"fields", {{"size", {2, 10.24}}}}}}},
+                  {"children", nlohmann::ordered_json::array({Node("Anchor", Node("Box", Node("Item", items)))})}};
+    Json button = Node("Btn", Node("Open", Json::array()));
+    WriteTemplate("prefabs/map/storagebox", "storagebox.prefab", Node("storagebox", {floor, button}));
+}
+
+void SceneTestWorld::WriteEffects() const {
+    for (const char* effect : EFFECTS) {
+        WriteTemplate(std::string("assets/effect/") + effect, std::string(effect) + ".prefab",
+                      Node(effect, Json::array()));
+    }
+}
+
+}  // namespace TestSupport

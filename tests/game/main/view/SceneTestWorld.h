@@ -1,0 +1,74 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/main/model/ComposeData.h"
+#include "game/main/model/ItemData.h"
+#include "game/main/view/Scene.h"
+#include "tests/support/BundleWriter.h"
+#include "tests/support/GameTest.h"
+
+namespace TestSupport {
+
+// A small building for scene tests: item kinds with their models, map
+// layouts, the storage box and the effects, written under the read-only
+// folder, and the game started up to where the scene controller takes over.
+class SceneTestWorld : public GameTest, public Game::Main::View::SceneBuildListener {
+protected:
+    using Json = nlohmann::ordered_json;
+    using ItemData = Game::Main::Model::ItemData;
+    using Scene = Game::Main::View::Scene;
+    using BaseItem = Game::Component::BaseItem;
+
+    SceneTestWorld();
+    ~SceneTestWorld() override;
+
+    // A kind whose model is a root with "Model" carrying a box collider of this height.
+    ItemData& AddKind(const std::string& id, int scriptType, const std::string& model, float height = 1);
+    // Placements are template nodes: {"name", "position": [x, y], "children": [...]}.
+    void SetMap(int mapId, const Json& sceneItems, const Json& distItems = Json::array());
+    void SetStorageBox(const Json& boxItems);
+    // Writes everything and runs the start-up chain.
+    void StartGame();
+    // Runs the start-up chain on the packed content.
+    void StartPackedGame(const std::filesystem::path& dataFolder);
+    // Builds the scene of the map; true when the build completed.
+    bool BuildScene(int mapId);
+    // Saves and clears the running scene, as leaving it does.
+    void LeaveScene();
+
+    static Json Placement(const std::string& name, float x, float y, const Json& children = Json::array());
+
+    void OnSceneInitComplete() override { ++completedBuilds; }
+    void OnSceneInitFailed() override { ++failedBuilds; }
+
+    Scene* GetScene() const { return Scene::Instance(); }
+    std::vector<BaseItem*> LiveItems() const;
+    BaseItem* ItemOfKind(const std::string& id) const;
+
+    BundleWriter bundles{readOnly.Path()};
+    std::vector<ItemData> kinds;
+    std::vector<Game::Main::Model::ComposeData> recipes;
+    std::map<std::string, float> modelHeights;
+    std::map<int, Json> maps;
+    Json storageBoxItems = Json::array();
+    std::vector<std::string> skippedBundles;
+    int completedBuilds = 0;
+    int failedBuilds = 0;
+
+private:
+    void StartUp();
+    void WriteTables() const;
+    void WriteModels() const;
+    void WriteMaps() const;
+    void WriteStorageBox() const;
+    void WriteEffects() const;
+    void WriteTemplate(const std::string& bundle, const std::string& asset, const Json& tree) const;
+};
+
+}  // namespace TestSupport
