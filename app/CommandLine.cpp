@@ -11,7 +11,9 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             result.dataFolder = argv[++i];
         } else if (argument == "--set" && hasValue) {
             result.ReadSetting(argv[++i]);
-        } else if (argument == "--data" || argument == "--set") {
+        } else if (argument == "--tour" && hasValue) {
+            result.tourFolder = argv[++i];
+        } else if (argument == "--data" || argument == "--set" || argument == "--tour") {
             result.error = argument + " needs a value";
         } else {
             result.error = "unknown argument: " + argument;
@@ -30,8 +32,9 @@ void CommandLine::ReadSetting(const std::string& text) {
 }
 
 std::string CommandLine::Usage() {
-    return "Usage: playbuilding [--data DIR] [--set key=value]... [--help]\n"
+    return "Usage: playbuilding [--data DIR] [--set key=value]... [--tour DIR] [--help]\n"
            "  --data DIR        read-only game data (default: the folder 'data' beside the program)\n"
            "  --set key=value   override a setting; may be given more than once\n"
+           "  --tour DIR        play a scripted visit without a window and save screenshots to DIR\n"
            "  --help            show this text\n";
 }

@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/FrameClock.h"
 #include "app/SdlWindow.h"
+#include "app/Tour.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolders.h"
@@ -69,6 +70,21 @@ void ShutDown(std::unique_ptr<Engine::Runner> runner) {
     Game::Core::SingletonRegistry::DestroyAll();
 }
 
+// The headless tour: the same start-up on a virtual clock, no window and no sound device.
+int PlayTour(const std::string& folder) {
+    auto runner = std::make_unique<Engine::Runner>(Engine::RunnerOptions{WINDOW_WIDTH, WINDOW_HEIGHT, ChooseSeed()});
+    Game::Core::BuildStartUpScene();
+    Tour tour(*runner);
+    const bool finished = tour.Play(folder);
+    ShutDown(std::move(runner));
+    if (!finished) {
+        std::cerr << "The tour stopped: " << tour.GetFailure() << "\n";
+        return EXIT_FAILURE;
+    }
+    std::cout << "The tour saved its screenshots in " << folder << "\n";
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -82,6 +98,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     ApplyFoldersAndSettings(commandLine);
+    if (!commandLine.GetTourFolder().empty()) return PlayTour(commandLine.GetTourFolder());
 
     SdlWindow window;
     switch (window.Open("Play Building", WINDOW_WIDTH, WINDOW_HEIGHT)) {
@@ -90,8 +107,8 @@ int main(int argc, char** argv) {
         case SdlWindow::OpenResult::NoDisplay:
             std::cerr << "No display was found, so the game cannot open its window"
                       << (window.GetError().empty() ? "" : " (" + window.GetError() + ")") << ".\n"
-                      << "A headless way to play, ./play --tour DIR, is coming with the views: "
-                         "it will play a scripted visit and save screenshots to DIR.\n";
+                      << "To play without a window, ./play --tour DIR plays a scripted visit and saves "
+                         "screenshots to DIR.\n";
             return EXIT_NO_DISPLAY;
         case SdlWindow::OpenResult::Failed:
             std::cerr << "The game window could not be opened: " << window.GetError() << "\n";

@@ -1,6 +1,7 @@
 #include "engine/platform/Device.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Settings.h"
 
 namespace Engine {
 
@@ -8,6 +9,8 @@ void Screen::SetSize(int newWidth, int newHeight) {
     width = newWidth;
     height = newHeight;
 }
+
+std::string Application::GetVersion() { return Settings::Get("appVersion", "1.0"); }
 
 void Application::Reset() {
     targetFrameRate = -1;

@@ -34,6 +34,9 @@ public:
     static bool IsFocused() { return focused; }
     static void SetFocused(bool value) { focused = value; }
 
+    // The "appVersion" setting, "1.0" when unset.
+    static std::string GetVersion();
+
     static void Reset();
 
 private:

@@ -49,7 +49,8 @@ private:
     Handle handle;
 };
 
-// Awaitables. Each resumes on a later frame, never the frame it was awaited in.
+// Awaitables. Each resumes on a later frame, except EndOfFrame: awaited before
+// the frame ends, it resumes at the end of that same frame.
 struct NextFrame {
     bool await_ready() const { return false; }
     void await_suspend(Task::Handle task) const;

@@ -13,6 +13,7 @@
 #include "game/core/const/TextConst.h"
 #include "game/core/loader/ResourceLoader.h"
 #include "game/main/GameEvent.h"
+#include "game/main/controller/SceneController.h"
 #include "game/managers/AssetBundleManager.h"
 #include "game/managers/AudioManager.h"
 #include "game/managers/CameraManager.h"
@@ -37,6 +38,11 @@ constexpr uint64_t MEMORY_COLLECTION_INTERVAL = 3000;
 constexpr int LOAD_LIMIT = 12;
 constexpr int LOAD_LIMIT_IOS = 10;
 }  // namespace
+
+Client::Client() = default;
+
+// The controller's views and bindings go before the rest of the client.
+Client::~Client() = default;
 
 std::string Client::ChooseIntroMovie(int screenHeight) {
     if (screenHeight < 501) return "OvraL.mp4";
@@ -85,8 +91,10 @@ void Client::OnParseConfig(Game::Core::BaseEvent&) {
     InitController();
 }
 
-void Client::InitController() {
-    Engine::Log::Info("start-up waits here: the scene controller takes over once it is built");
+void Client::InitController() { sceneClr = std::make_unique<Game::Main::Controller::SceneController>(); }
+
+void Client::OnFocusChanged(bool focus) {
+    if (!focus && sceneClr) sceneClr->SaveSceneArchive();
 }
 
 void Client::AddResourceLoaderLoader(std::shared_ptr<Game::Core::Loader::ResourceLoader> loader) {
@@ -113,6 +121,7 @@ void Client::StartQueuedLoads() {
 }
 
 void Client::OnDestroyed() {
+    sceneClr.reset();
     if (lightManager) lightManager->SetSceneLight(0.5f);
     if (Instance == this) Instance = nullptr;
 }

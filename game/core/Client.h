@@ -10,6 +10,9 @@
 namespace Game::Core::Loader {
 class ResourceLoader;
 }
+namespace Game::Main::Controller {
+class SceneController;
+}
 namespace Game::Manager {
 class AssetBundleManager;
 class AudioManager;
@@ -26,6 +29,8 @@ class UIManager;
 // load queue and hosts the game's stepwise tasks.
 class Client : public Engine::Component {
 public:
+    Client();
+    ~Client() override;
     static inline Client* Instance = nullptr;
 
     static std::string ChooseIntroMovie(int screenHeight);
@@ -38,6 +43,7 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void Tick() override;
+    void OnFocusChanged(bool focus) override;
     void OnDestroyed() override;
 
     Game::Manager::AssetBundleManager* abManager = nullptr;
@@ -49,6 +55,7 @@ public:
     Game::Manager::SaveManager* saveManager = nullptr;
     Game::Manager::DepthManager* depthManager = nullptr;
     Game::Manager::LightManager* lightManager = nullptr;
+    std::unique_ptr<Game::Main::Controller::SceneController> sceneClr;
     // The load queue in request order; a started load leaves an empty slot until the walk ends.
     std::vector<std::shared_ptr<Game::Core::Loader::ResourceLoader>> loaders;
 

@@ -108,24 +108,19 @@ TEST_F(ClientTest, StartUpStopsWithAnErrorWhenTheConfigurationBundleIsMissing) {
     StartClient();
     Frames(10);
     EXPECT_TRUE(log.Contains("configuration bundle missing"));
-    EXPECT_FALSE(log.Contains("scene controller"));
+    EXPECT_EQ(Client::Instance->sceneClr, nullptr);
 }
 
 TEST_F(ClientTest, StartUpReadsTheConfigurationThenReachesTheControllerOnce) {
     TestSupport::WriteConfigBundle(readOnly.Path(), TestSupport::SixEmptyTables());
-    Engine::LogCapture log;
-    StartClient();
+    Client* client = StartClient();
     Frames(10);
-    auto controllerLines = [&log] {
-        return std::count_if(log.Entries().begin(), log.Entries().end(), [](const Engine::LogEntry& entry) {
-            return entry.message.find("scene controller") != std::string::npos;
-        });
-    };
-    EXPECT_EQ(controllerLines(), 1);
+    const auto* controller = client->sceneClr.get();
+    ASSERT_NE(controller, nullptr);
 
     BaseEvent again(Game::Main::Event::GameEvent::PARSE_CONFIG);
     Game::Manager::ConfigManager::Instance()->Fire(again);
-    EXPECT_EQ(controllerLines(), 1);
+    EXPECT_EQ(client->sceneClr.get(), controller);
 }
 
 TEST_F(ClientTest, MemoryIsCollectedEveryThreeThousandthFrame) {

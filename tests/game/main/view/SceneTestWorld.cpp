@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/input/Input.h"
 #include "engine/platform/DataFolders.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/Client.h"
 #include "game/core/StartUpScene.h"
+#include "game/main/controller/SceneController.h"
 #include "game/main/model/SceneModel.h"
 #include "tests/support/ConfigBundle.h"
+#include "tests/support/UiLayout.h"
 #include "tests/tools/packer/PackedTable.h"
 #include "tools/packer/RecordWriter.h"
 
@@ -23,12 +27,7 @@ constexpr const char* EFFECTS[] = {"efc_electric_2", "efc_water_wave", "efc_wate
                                    "efc_blink_1"};
 constexpr int MAX_BUILD_FRAMES = 200;
 
-nlohmann::ordered_json AsList(const nlohmann::ordered_json& nodes) {
-    if (nodes.is_null()) return nlohmann::ordered_json::array();
-    return nodes.is_array() ? nodes : nlohmann::ordered_json::array({nodes});
-}
-
-// A braced list of one node is that node, not a list of it.
+// A plain node; a braced list of one child is that child.
 nlohmann::ordered_json Node(const std::string& name, const nlohmann::ordered_json& children) {
     return {{"name", name}, {"children", AsList(children)}};
 }
@@ -113,6 +112,8 @@ void SceneTestWorld::StartUp() {
     }
     ASSERT_NE(SceneModel::Instance()->GetItemData(kinds.front().id), nullptr)
         << "the start-up did not parse the tables";
+    if (keepController) return;
+    Client::Instance->sceneClr.reset();
     GetScene()->clr = this;
 }
 
@@ -131,6 +132,18 @@ bool SceneTestWorld::BuildScene(int mapId) {
 void SceneTestWorld::LeaveScene() {
     GetScene()->SaveMapArchive();
     GetScene()->ClearScene();
+    Frames(1);
+}
+
+void SceneTestWorld::Tap(Engine::Transform* target) {
+    ASSERT_NE(target, nullptr);
+    const auto* rect = Engine::RectTransform::Of(*target->GetGameObject());
+    ASSERT_NE(rect, nullptr);
+    Engine::Vector2 centre{0, 0};
+    for (Engine::Vector2 corner : rect->GetCanvasCorners()) centre = {centre.x + corner.x / 4, centre.y + corner.y / 4};
+    Engine::Input::PointerDown(0, centre);
+    Frames(1);
+    Engine::Input::PointerUp(0, centre);
     Frames(1);
 }
 
@@ -166,6 +179,8 @@ void SceneTestWorld::WriteModels() const {
         Json modelNode = {{"name", "Model"},
                           {"transform", {{"position", {0, height / 2, 0}}}},
                           {"components", {{{"type", "BoxCollider2D"}, {"fields", {{"size", {0.8, height}}}}}}}};
+        auto extra = modelChildren.find(model);
+        if (extra != modelChildren.end()) modelNode["children"] = AsList(extra->second);
         WriteTemplate("prefabs/model/" + model, model + ".prefab",
                       {{"name", model}, {"children", Json::array({modelNode})}});
     }

@@ -42,6 +42,9 @@ protected:
     // Saves and clears the running scene, as leaving it does.
     void LeaveScene();
 
+    // A touch down and up on the centre of an interface object, a frame each.
+    void Tap(Engine::Transform* target);
+
     static Json Placement(const std::string& name, float x, float y, const Json& children = Json::array());
 
     void OnSceneInitComplete() override { ++completedBuilds; }
@@ -55,9 +58,13 @@ protected:
     std::vector<ItemData> kinds;
     std::vector<Game::Main::Model::ComposeData> recipes;
     std::map<std::string, float> modelHeights;
+    // Extra nodes under a model's "Model", by model name.
+    std::map<std::string, Json> modelChildren;
     std::map<int, Json> maps;
     Json storageBoxItems = Json::array();
     std::vector<std::string> skippedBundles;
+    // Start-up makes the scene controller; scene tests drop it and build scenes themselves.
+    bool keepController = false;
     int completedBuilds = 0;
     int failedBuilds = 0;
 

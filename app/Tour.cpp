@@ -1,0 +1,117 @@
+#include "app/Tour.h"
+
+#include <cstdio>
+
+#include "engine/input/Input.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FrameRecorder.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/ViewRect.h"
+#include "engine/runner/Runner.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/Client.h"
+#include "game/main/controller/SceneController.h"
+#include "game/main/view/GameView.h"
+#include "game/main/view/MainView.h"
+#include "game/main/view/MapView.h"
+#include "game/main/view/Scene.h"
+#include "game/managers/UIManager.h"
+
+namespace {
+
+// The same finger the window gives the mouse.
+constexpr int TOUCH_FINGER = 0;
+
+Game::Main::Controller::SceneController* Controller() {
+    return Client::Instance ? Client::Instance->sceneClr.get() : nullptr;
+}
+
+template <typename View>
+bool IsShown(const std::shared_ptr<View>& view) {
+    return view && view->isInitComplete && !Controller()->loadingView;
+}
+
+}  // namespace
+
+Tour::Tour(Engine::Runner& runner) : runner(runner) {}
+
+bool Tour::Play(const std::string& folder) {
+    if (!Engine::FileSystem::CreateDirectories(folder)) return Fail("the folder " + folder + " cannot be made");
+    if (!WaitForTitle() || !Shoot(folder, "title") || !TapStart() || !WaitForMap() || !Shoot(folder, "map")) {
+        return false;
+    }
+    for (const Place& place : PLACES) {
+        if (!TapPlace(place) || !WaitForScene() || !Shoot(folder, "scene" + std::to_string(place.mapId)) ||
+            !TapGameBack() || !WaitForMap()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Tour::WaitForTitle() {
+    return WaitUntil("waiting for the title view", [] { return IsShown(Controller()->mainView); });
+}
+
+bool Tour::WaitForMap() {
+    return WaitUntil("waiting for the map view", [] { return IsShown(Controller()->mapView); });
+}
+
+bool Tour::WaitForScene() {
+    return WaitUntil("waiting for the scene", [] {
+        return IsShown(Controller()->gameView) && Game::Main::View::Scene::Instance()->isGameStart;
+    });
+}
+
+bool Tour::TapStart() { return Tap("MainView/BtnStart"); }
+
+bool Tour::TapPlace(const Place& place) { return Tap("MapView/MainContent/" + std::string(place.button) + "/Image"); }
+
+bool Tour::TapGameBack() { return Tap("GameView/BtnBack"); }
+
+bool Tour::WaitUntil(const std::string& step, const std::function<bool()>& ready) {
+    for (int frame = 0; frame < MAX_WAIT_FRAMES; ++frame) {
+        if (Controller() && ready()) return true;
+        runner.Frame(FRAME_DELTA);
+    }
+    return Fail(step + ": not reached after " + std::to_string(MAX_WAIT_FRAMES) + " frames");
+}
+
+bool Tour::Tap(const std::string& path) {
+    Engine::Transform* layer = Game::Manager::UIManager::Instance()->uiLayer.Get();
+    Engine::Transform* target = layer ? layer->Find(path) : nullptr;
+    const Engine::RectTransform* rect = target ? Engine::RectTransform::Of(*target->GetGameObject()) : nullptr;
+    if (!rect) return Fail("tapping " + path + ": no such interface object");
+    // Canvas pixels are screen pixels.
+    Engine::Vector2 centre{0, 0};
+    for (Engine::Vector2 corner : rect->GetCanvasCorners()) centre = {centre.x + corner.x / 4, centre.y + corner.y / 4};
+    Engine::Input::PointerDown(TOUCH_FINGER, centre);
+    runner.Frame(FRAME_DELTA);
+    Engine::Input::PointerUp(TOUCH_FINGER, centre);
+    runner.Frame(FRAME_DELTA);
+    return true;
+}
+
+bool Tour::Screenshot(const std::string& path) {
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (!camera) return Fail("screenshot " + path + ": no main camera");
+    Engine::SoftwareRenderer frame;
+    frame.Render(Engine::FrameRecorder::Record(runner.GetWorld()), Engine::ViewRect::Of(*camera),
+                 camera->GetBackgroundColor());
+    frame.RenderUi(Engine::FrameRecorder::RecordUi(runner.GetWorld()));
+    if (!frame.SavePng(path)) return Fail("screenshot " + path + ": the file cannot be written");
+    return true;
+}
+
+bool Tour::Shoot(const std::string& folder, const std::string& name) {
+    char number[8];
+    std::snprintf(number, sizeof number, "%02d-", ++shots);
+    return Screenshot(folder + "/" + number + name + ".png");
+}
+
+bool Tour::Fail(const std::string& reason) {
+    failure = reason;
+    return false;
+}

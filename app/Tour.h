@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+namespace Engine {
+class Runner;
+}
+
+// A scripted visit of the running game without a window: it waits for the
+// views and scenes, taps their buttons through the engine's pointer input and
+// saves screenshots of what it reaches. Every wait is bounded; a step that
+// fails leaves its reason in GetFailure.
+class Tour {
+public:
+    struct Place {
+        const char* button;
+        int mapId;
+    };
+    // Until the place behind button C has been visited once, only C opens.
+    static constexpr std::array<Place, 5> PLACES{
+        {{"BtnSceneC", 2}, {"BtnSceneA", 5}, {"BtnSceneB", 4}, {"BtnSceneD", 1}, {"BtnSceneE", 3}}};
+    static constexpr int MAX_WAIT_FRAMES = 600;
+    static constexpr float FRAME_DELTA = 1.0f / 60;
+
+    // The game must have been started on this runner.
+    explicit Tour(Engine::Runner& runner);
+
+    // Title, map, then every place and back, with "01-title.png", "02-map.png", "03-scene2.png", ... in folder.
+    bool Play(const std::string& folder);
+
+    bool WaitForTitle();
+    bool WaitForMap();
+    // The scene is built and the curtain gone.
+    bool WaitForScene();
+    bool TapStart();
+    bool TapPlace(const Place& place);
+    bool TapGameBack();
+    // The frame as the window would draw it: the world through the main camera, then the interface.
+    bool Screenshot(const std::string& path);
+
+    const std::string& GetFailure() const { return failure; }
+
+private:
+    bool WaitUntil(const std::string& step, const std::function<bool()>& ready);
+    // A press and release on the centre of an object under the interface layer, a frame each.
+    bool Tap(const std::string& path);
+    bool Fail(const std::string& reason);
+    bool Shoot(const std::string& folder, const std::string& name);
+
+    Engine::Runner& runner;
+    int shots = 0;
+    std::string failure;
+};

@@ -1,0 +1,210 @@
+#include "game/main/controller/SceneController.h"
+
+#include "game/core/EventObjectHandler.h"
+#include "game/core/GlobalEventSystem.h"
+#include "game/core/Trace.h"
+#include "game/main/GameEvent.h"
+#include "game/main/ViewEvent.h"
+#include "game/main/model/SceneModel.h"
+#include "game/main/view/GameView.h"
+#include "game/main/view/LoadingView.h"
+#include "game/main/view/MainView.h"
+#include "game/main/view/MapView.h"
+#include "game/main/view/MessageView.h"
+#include "game/managers/CameraManager.h"
+#include "game/managers/SaveManager.h"
+#include "game/managers/UIManager.h"
+
+namespace Game::Main::Controller {
+
+using Core::EventObjectHandler;
+using Event::GameEvent;
+
+namespace {
+constexpr float CURTAIN_APPEAR_SPEED = 1.0f;
+}
+
+SceneController::SceneController() {
+    BindGlobalEvents();
+    model = Model::SceneModel::Instance();
+    scene = View::Scene::Instance();
+    scene->clr = this;
+    cameraManager = Manager::CameraManager::Instance();
+    cameraManager->Bind(GameEvent::CAMERA_POS_CHANGED, EventObjectHandler(this, &SceneController::OnCameraPosChange));
+    saveManager = Manager::SaveManager::Instance();
+    CheckGameVersion();
+    uiManager = Manager::UIManager::Instance();
+    ChangeScene(SceneType::MAIN_VIEW);
+    model->LoadArchiveData();
+}
+
+SceneController::~SceneController() {
+    using Core::GlobalEventSystem;
+    GlobalEventSystem::UnBind(GameEvent::CHANGE_SCENE_BY_ELEVATOR,
+                              EventObjectHandler(this, &SceneController::OnChangeSceneByElevator));
+    GlobalEventSystem::UnBind(GameEvent::OPEN_CLOSE_LAMP, EventObjectHandler(this, &SceneController::OnOpenCloseLamp));
+    GlobalEventSystem::UnBind(GameEvent::REMOVE_ITEM, EventObjectHandler(this, &SceneController::OnRemoveItem));
+    GlobalEventSystem::UnBind(GameEvent::CAN_TOUCH_SCENE, EventObjectHandler(this, &SceneController::OnCanTouchScene));
+    GlobalEventSystem::UnBind(GameEvent::CAN_TOUCH_UI, EventObjectHandler(this, &SceneController::OnCanTouchUI));
+    GlobalEventSystem::UnBind(GameEvent::SAVE_DATA_FAILED,
+                              EventObjectHandler(this, &SceneController::OnSaveDataFailed));
+    cameraManager->UnBind(GameEvent::CAMERA_POS_CHANGED, EventObjectHandler(this, &SceneController::OnCameraPosChange));
+    if (scene->clr == this) scene->clr = nullptr;
+    for (auto* view : {static_cast<View::BaseView*>(mainView.get()), static_cast<View::BaseView*>(gameView.get()),
+                       static_cast<View::BaseView*>(mapView.get()), static_cast<View::BaseView*>(loadingView.get()),
+                       static_cast<View::BaseView*>(messageView.get())}) {
+        if (view) view->Destroy();
+    }
+}
+
+void SceneController::BindGlobalEvents() {
+    using Core::GlobalEventSystem;
+    GlobalEventSystem::Bind(GameEvent::CHANGE_SCENE_BY_ELEVATOR,
+                            EventObjectHandler(this, &SceneController::OnChangeSceneByElevator));
+    GlobalEventSystem::Bind(GameEvent::OPEN_CLOSE_LAMP, EventObjectHandler(this, &SceneController::OnOpenCloseLamp));
+    GlobalEventSystem::Bind(GameEvent::REMOVE_ITEM, EventObjectHandler(this, &SceneController::OnRemoveItem));
+    GlobalEventSystem::Bind(GameEvent::CAN_TOUCH_SCENE, EventObjectHandler(this, &SceneController::OnCanTouchScene));
+    GlobalEventSystem::Bind(GameEvent::CAN_TOUCH_UI, EventObjectHandler(this, &SceneController::OnCanTouchUI));
+    GlobalEventSystem::Bind(GameEvent::SAVE_DATA_FAILED, EventObjectHandler(this, &SceneController::OnSaveDataFailed));
+}
+
+void SceneController::CheckGameVersion() {
+    if (saveManager->GetGameVersion() == GAME_VERSION) return;
+    saveManager->SetGameVersion(GAME_VERSION);
+    model->ResetArchiveData();
+}
+
+void SceneController::ChangeScene(SceneType type) {
+    // A second request during a change would reuse the curtain half-way through its fade.
+    if (loadingView) {
+        Trace::Log("a change of place is under way; the request is dropped");
+        return;
+    }
+    sceneType = type;
+    scene->canTouch = false;
+    loadingView = std::make_shared<View::LoadingView>(this);
+    loadingView->Bind(GameEvent::LOADING_VIEW_APPEAR, EventObjectHandler(this, &SceneController::OnLoadingViewAppear));
+    loadingView->IsAppear(true, CURTAIN_APPEAR_SPEED);
+    loadingView->Open();
+}
+
+void SceneController::OnLoadingViewAppear(Core::BaseEvent&) {
+    scene->SaveMapArchive();
+    scene->isGameStart = false;
+    scene->ClearScene();
+    OCMainView(false);
+    OCMapView(false);
+    OCGameView(false);
+    OpenTarget();
+}
+
+void SceneController::OpenTarget() {
+    const int type = static_cast<int>(sceneType);
+    if (sceneType == SceneType::MAIN_VIEW) {
+        OCMainView(true);
+    } else if (sceneType == SceneType::MAP_VIEW) {
+        OCMapView(true);
+    } else if (type >= static_cast<int>(SceneType::SCENE_1) && type <= static_cast<int>(SceneType::SCENE_5)) {
+        OCGameView(true);
+        scene->InitMap(model->mapConfig[type - 1]);
+    }
+}
+
+template <typename ViewType>
+void SceneController::OpenView(std::shared_ptr<ViewType>& view, bool announcesOpen) {
+    if (!view) {
+        view = std::make_shared<ViewType>(this);
+        if (announcesOpen)
+            view->Bind(Event::ViewEvent::VIEW_OPEN, EventObjectHandler(this, &SceneController::OnViewOpen));
+    }
+    view->Open();
+}
+
+template <typename ViewType>
+void SceneController::DestroyView(std::shared_ptr<ViewType>& view) {
+    if (!view) return;
+    view->Destroy();
+    view.reset();
+}
+
+void SceneController::OCMainView(bool val) {
+    if (val) {
+        OpenView(mainView, true);
+    } else {
+        DestroyView(mainView);
+    }
+}
+
+void SceneController::OCMapView(bool val) {
+    if (val) {
+        OpenView(mapView, true);
+    } else {
+        DestroyView(mapView);
+    }
+}
+
+void SceneController::OCGameView(bool val) {
+    if (val) {
+        OpenView(gameView, false);
+    } else {
+        DestroyView(gameView);
+    }
+}
+
+void SceneController::OCMessageView(bool val) {
+    if (val) {
+        OpenView(messageView, false);
+    } else {
+        DestroyView(messageView);
+    }
+}
+
+void SceneController::DestroyLoadingView() { DestroyView(loadingView); }
+
+void SceneController::OnViewOpen(Core::BaseEvent&) { OnSceneInitComplete(); }
+
+void SceneController::OnSceneInitComplete() {
+    if (loadingView) loadingView->isClosing = true;
+    if (gameView) gameView->SetMaskVisible(false);
+}
+
+// Nothing was built: the curtain still lifts so the player can go back to the map.
+void SceneController::OnSceneInitFailed() { OnSceneInitComplete(); }
+
+void SceneController::SaveSceneArchive() {
+    if (scene) scene->SaveMapArchive();
+}
+
+void SceneController::OnCameraPosChange(Core::BaseEvent& evt) {
+    if (scene) scene->OnCameraChange(evt.parameters.AsFloat());
+}
+
+void SceneController::OnChangeSceneByElevator(Core::BaseEvent& evt) {
+    if (loadingView) return;
+    model->isElevatorTransfer = true;
+    ChangeScene(static_cast<SceneType>(evt.parameters.AsInt()));
+}
+
+void SceneController::OnOpenCloseLamp(Core::BaseEvent& evt) {
+    const Core::EventParameter& parameters = evt.parameters;
+    const std::uint32_t index = parameters.At(0).AsUInt();
+    if (parameters.At(1).AsBool()) {
+        scene->OpenLamp(index, parameters.At(2).AsFloat());
+    } else {
+        scene->CloseLamp(index);
+    }
+}
+
+void SceneController::OnRemoveItem(Core::BaseEvent& evt) {
+    scene->RemoveItem(scene->GetItem(evt.parameters.AsUInt()), true);
+}
+
+void SceneController::OnCanTouchScene(Core::BaseEvent& evt) { scene->canTouch = evt.parameters.AsBool(); }
+
+void SceneController::OnCanTouchUI(Core::BaseEvent& evt) {
+    if (gameView) gameView->SetMaskVisible(!evt.parameters.AsBool());
+}
+
+void SceneController::OnSaveDataFailed(Core::BaseEvent&) { OCMessageView(true); }
+
+}  // namespace Game::Main::Controller

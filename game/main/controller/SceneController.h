@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+
+#include "game/core/BaseEvent.h"
+#include "game/main/controller/BaseController.h"
+#include "game/main/controller/SceneType.h"
+#include "game/main/view/Scene.h"
+
+namespace Game::Main::Model {
+class SceneModel;
+}
+namespace Game::Main::View {
+class GameView;
+class LoadingView;
+class MainView;
+class MapView;
+class MessageView;
+}  // namespace Game::Main::View
+namespace Game::Manager {
+class CameraManager;
+class SaveManager;
+class UIManager;
+}  // namespace Game::Manager
+
+namespace Game::Main::Controller {
+
+// Decides what the player sees: the title view, the map view or a scene.
+// Every change of place goes through ChangeScene, behind the loading curtain.
+class SceneController : public BaseController, public View::SceneBuildListener {
+public:
+    static constexpr const char* GAME_VERSION = "1.0";
+
+    SceneController();
+    // The run's controller lives as long as the start-up component; tests make and drop several.
+    ~SceneController() override;
+
+    void BindGlobalEvents() override;
+    // Refused while a change is under way, from the request to the end of the curtain's fade-out.
+    void ChangeScene(SceneType type);
+
+    void OCMainView(bool val);
+    void OCMapView(bool val);
+    void OCGameView(bool val);
+    void OCMessageView(bool val);
+    // The curtain has faded out.
+    void DestroyLoadingView();
+
+    void OnSceneInitComplete() override;
+    void OnSceneInitFailed() override;
+    void SaveSceneArchive();
+
+    Model::SceneModel* model = nullptr;
+    View::Scene* scene = nullptr;
+    std::shared_ptr<View::MainView> mainView;
+    std::shared_ptr<View::GameView> gameView;
+    std::shared_ptr<View::MapView> mapView;
+    std::shared_ptr<View::LoadingView> loadingView;
+    std::shared_ptr<View::MessageView> messageView;
+    Manager::CameraManager* cameraManager = nullptr;
+    Manager::SaveManager* saveManager = nullptr;
+    Manager::UIManager* uiManager = nullptr;
+    SceneType sceneType = SceneType::MAIN_VIEW;
+
+private:
+    void OnLoadingViewAppear(Core::BaseEvent& evt);
+    void OnViewOpen(Core::BaseEvent& evt);
+    void OnCameraPosChange(Core::BaseEvent& evt);
+    void OnChangeSceneByElevator(Core::BaseEvent& evt);
+    void OnOpenCloseLamp(Core::BaseEvent& evt);
+    void OnRemoveItem(Core::BaseEvent& evt);
+    void OnCanTouchScene(Core::BaseEvent& evt);
+    void OnCanTouchUI(Core::BaseEvent& evt);
+    void OnSaveDataFailed(Core::BaseEvent& evt);
+    void CheckGameVersion();
+    void OpenTarget();
+    template <typename ViewType>
+    void OpenView(std::shared_ptr<ViewType>& view, bool announcesOpen);
+    template <typename ViewType>
+    void DestroyView(std::shared_ptr<ViewType>& view);
+};
+
+}  // namespace Game::Main::Controller

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/PointerEventTrigger.h"
+#include "game/core/BaseEvent.h"
+#include "game/core/EventObject.h"
+#include "game/managers/UIManager.h"
+
+namespace Game::Core::Loader {
+class ResourceLoader;
+}
+
+namespace Game::Main::View {
+
+// A screen of the interface layer: a layout template loaded once, built
+// under its parent, shown, hidden and destroyed. Fires "view.open" on itself
+// each time it is shown. Views are made with std::make_shared: their tasks
+// and button handlers hold them weakly and stop once they are gone.
+class BaseView : public Core::EventObject,
+                 public Manager::UIManager::View,
+                 public std::enable_shared_from_this<BaseView> {
+public:
+    // Placed under the interface layer.
+    BaseView(std::string templatePath, std::string viewName);
+    BaseView(std::string templatePath, std::string viewName, Engine::Transform* parent);
+
+    virtual void Open();
+    virtual void Close(bool isDestroy);
+    virtual void Load();
+    virtual void ActiveView();
+    // Finds the children and wires the buttons once the layout is built.
+    virtual void OnLoaded();
+    // The layout could not be loaded; the view stays unbuilt.
+    virtual void OnLoadFailed();
+    // Nothing bound to the view is called again, and a layout still loading is never built.
+    void Destroy() override;
+
+    bool IsOpen() const override;
+    bool IsHideScene() const override { return isHideScene; }
+    // Null, with a line, when the path names no child of the layout.
+    Engine::Transform* GetChild(const std::string& name) const;
+    bool IsDestroyed() const { return isDestroyed; }
+
+    Engine::Ref<Engine::GameObject> layoutObject;
+    Engine::Ref<Engine::Transform> transform;
+    bool isHideScene = false;
+    Engine::Ref<Engine::Transform> parent;
+    std::string templatePath;
+    std::string viewName;
+    bool isLoad = false;
+    bool isInitComplete = false;
+
+protected:
+    // A pointer or click handler that runs only while the view lives and keeps it alive while it runs.
+    template <typename View>
+    auto Handler(void (View::*operation)()) {
+        std::weak_ptr<View> weak = std::static_pointer_cast<View>(shared_from_this());
+        return [weak, operation](auto&&...) {
+            if (auto view = weak.lock(); view && !view->IsDestroyed()) (view.get()->*operation)();
+        };
+    }
+    void FireEvent(const char* eventName);
+
+private:
+    void OnLoadComplete(Core::BaseEvent& evt);
+    void OnLoadError(Core::BaseEvent& evt);
+    void DropLoader();
+
+    std::shared_ptr<Core::Loader::ResourceLoader> loader;
+    bool isDestroyed = false;
+};
+
+}  // namespace Game::Main::View

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "app/Tour.h"
+#include "engine/core/Log.h"
+#include "engine/platform/DataFolders.h"
+#include "game/core/StartUpScene.h"
+#include "game/main/model/SceneModel.h"
+#include "game/main/view/Scene.h"
+#include "game/managers/SaveManager.h"
+#include "tests/support/GameTest.h"
+
+namespace ContentTests {
+namespace {
+
+using Engine::LogCapture;
+using Engine::LogLevel;
+using Game::Main::Model::SceneModel;
+using Game::Main::View::Scene;
+
+// Per map: every live item by index, its kind and position.
+using Snapshots = std::map<int, std::map<std::uint32_t, std::string>>;
+
+std::map<std::uint32_t, std::string> LiveItems() {
+    std::map<std::uint32_t, std::string> items;
+    for (const auto& item : Scene::Instance()->items) {
+        if (!item) continue;
+        const auto position = item->GetPosition();
+        items[item->GetIndex()] =
+            item->itemData().id + " at " + std::to_string(position.x) + "," + std::to_string(position.y);
+    }
+    return items;
+}
+
+std::string Problems(const LogCapture& log) {
+    std::string lines;
+    for (const auto& entry : log.Entries()) {
+        if (entry.level != LogLevel::Info) lines += entry.message + "\n";
+    }
+    return lines;
+}
+
+// The packed game started up on the headless runner and driven by the tour's touches.
+class EndToEndTest : public TestSupport::GameTest {
+protected:
+    EndToEndTest() {
+        Engine::DataFolders::SetReadOnlyPath(PLAY_PACKED_DATA_DIR);
+        Game::Core::BuildStartUpScene();
+    }
+
+    // From the map view into every place and back; the place is saved when it is left.
+    void VisitEveryPlace(Snapshots& seen) {
+        for (const Tour::Place& place : Tour::PLACES) {
+            SCOPED_TRACE(place.button);
+            ASSERT_TRUE(tour.TapPlace(place)) << tour.GetFailure();
+            ASSERT_TRUE(tour.WaitForScene()) << tour.GetFailure();
+            ASSERT_EQ(Scene::Instance()->GetMapId(), place.mapId);
+            seen[place.mapId] = LiveItems();
+            EXPECT_FALSE(seen[place.mapId].empty());
+            ASSERT_TRUE(tour.TapGameBack()) << tour.GetFailure();
+            ASSERT_TRUE(tour.WaitForMap()) << tour.GetFailure();
+            ExpectSavedInTheArchiveFile(place.mapId);
+        }
+    }
+
+    // Memory read back from the file, as the next start-up would read it.
+    static void ExpectSavedInTheArchiveFile(int mapId) {
+        ASSERT_TRUE(Game::Manager::SaveManager::Instance()->LoadArchive().has_value()) << "no archive file";
+        SceneModel::Instance()->LoadArchiveData();
+        EXPECT_NE(SceneModel::Instance()->FindMapArchive(mapId), nullptr) << "map " << mapId << " is not in the file";
+    }
+
+    Tour tour{Runner()};
+};
+
+TEST_F(EndToEndTest, EveryPlaceIsReachedFromTheTitleSavedOnLeavingAndFoundAsItWasLeft) {
+    LogCapture log;
+    ASSERT_TRUE(tour.WaitForTitle()) << tour.GetFailure();
+    ASSERT_TRUE(tour.TapStart()) << tour.GetFailure();
+    ASSERT_TRUE(tour.WaitForMap()) << tour.GetFailure();
+
+    Snapshots firstPass;
+    ASSERT_NO_FATAL_FAILURE(VisitEveryPlace(firstPass));
+    Snapshots secondPass;
+    ASSERT_NO_FATAL_FAILURE(VisitEveryPlace(secondPass));
+
+    EXPECT_EQ(secondPass, firstPass);
+    EXPECT_EQ(Problems(log), "");
+}
+
+}  // namespace
+}  // namespace ContentTests

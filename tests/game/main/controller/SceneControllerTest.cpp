@@ -1,0 +1,312 @@
+#include "game/main/controller/SceneController.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Preferences.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/core/Client.h"
+#include "game/core/EventObjectHandler.h"
+#include "game/core/GlobalEventSystem.h"
+#include "game/main/GameEvent.h"
+#include "game/main/ViewEvent.h"
+#include "game/main/model/SceneModel.h"
+#include "game/main/view/GameView.h"
+#include "game/main/view/LoadingView.h"
+#include "game/main/view/MainView.h"
+#include "game/main/view/MapView.h"
+#include "game/main/view/MessageView.h"
+#include "game/managers/SaveManager.h"
+#include "tests/game/main/view/SceneTestWorld.h"
+#include "tests/support/UiLayout.h"
+
+namespace Game::Main::Controller {
+namespace {
+
+using Engine::LogCapture;
+using Json = nlohmann::ordered_json;
+using Manager::SaveManager;
+using TestSupport::Button;
+using TestSupport::Rect;
+
+const Json IMAGE = {{"type", "Image"}, {"fields", {{"color", {0.2, 0.4, 0.8, 1}}}}};
+const Json FADER = {{"type", "CanvasGroup"}};
+
+class SceneControllerTest : public TestSupport::SceneTestWorld {
+protected:
+    SceneControllerTest() {
+        keepController = true;
+        SetMap(1, {Placement("chair", 5, 1), Placement("table", 10, 1)});
+        SetMap(2, {Placement("cup", 5, 1)});
+        SetStorageBox({"character1,1,0,0"});
+        WriteViews();
+    }
+
+    void WriteViews() {
+        const Json icons = Json::array({Rect("House", {IMAGE}), Rect("Star", {IMAGE})});
+        bundles.WriteTemplateBundle("prefabs/ui/loadingview", "LoadingView.prefab",
+                                    Rect("LoadingView", {FADER, IMAGE}, {Rect("Icon", {FADER}, icons)}));
+        bundles.WriteTemplateBundle(
+            "prefabs/ui/gameview", "GameView.prefab",
+            Rect("GameView", Json::array(), {Button("BtnBack", 60, 660), Rect("Mask", {IMAGE})}));
+        bundles.WriteTemplateBundle(
+            "prefabs/ui/messageview", "MessageView.prefab",
+            Rect("MessageView", Json::array(),
+                 {Rect("BG", {IMAGE}, {Button("BtnConfirm", 640, 360, 100, {{{"type", "Button"}}})})}));
+        bundles.WriteTemplateBundle("prefabs/ui/mainview", "MainView.prefab",
+                                    Rect("MainView", Json::array(), {Button("BtnStart", 640, 200)}));
+        bundles.WriteTemplateBundle("prefabs/ui/mapview", "MapView.prefab", Rect("MapView"));
+    }
+
+    SceneController& Controller() const { return *Client::Instance->sceneClr; }
+
+    // Frames until the condition holds, at most 300; true when it did.
+    template <typename Condition>
+    bool RunUntil(Condition condition, float frame = 1.0f / 60) {
+        for (int i = 0; i < 300 && !condition(); ++i) Frames(1, frame);
+        return condition();
+    }
+
+    bool ChangeDone() {
+        return RunUntil([this] { return !Controller().loadingView; });
+    }
+
+    void GoTo(SceneType type) {
+        ASSERT_TRUE(ChangeDone());
+        Controller().ChangeScene(type);
+        ASSERT_TRUE(ChangeDone());
+    }
+
+    int viewOpens = 0;
+
+public:
+    void OnViewOpen(Core::BaseEvent&) { ++viewOpens; }
+};
+
+TEST_F(SceneControllerTest, AFirstStartStoresTheVersionErasesTheArchiveAndShowsTheTitle) {
+    ASSERT_TRUE(SaveManager::Instance()->SaveArchive("{}"));
+    StartGame();
+    EXPECT_EQ(SaveManager::Instance()->GetGameVersion(), "1.0");
+    EXPECT_FALSE(SaveManager::Instance()->LoadArchive());
+    ASSERT_TRUE(ChangeDone());
+    EXPECT_TRUE(Controller().mainView && Controller().mainView->IsOpen());
+    EXPECT_TRUE(GetScene()->canTouch);
+}
+
+TEST_F(SceneControllerTest, ALaterStartReadsTheArchiveBeforeTheCurtainIsOpaque) {
+    SaveManager::Instance()->SetGameVersion("1.0");
+    const Json archive = {
+        {"mapsData", {{{"key", "2"}, {"data", {{{"0", 1004}, {"54", 2}, {"1", "cup"}, {"2", "1.0"}, {"3", "1.0"}}}}}}},
+        {"mapBasicData", {{"maxItemIndex", 1004}, {"mapBasicData", Json::array()}}}};
+    ASSERT_TRUE(SaveManager::Instance()->SaveArchive(archive.dump()));
+    StartGame();
+    ASSERT_TRUE(Controller().loadingView);
+    EXPECT_LT(Controller().loadingView->canvasAlpha, 1);
+    ASSERT_NE(Model::SceneModel::Instance()->FindMapArchive(2), nullptr);
+    EXPECT_EQ(Model::SceneModel::Instance()->maxItemIndex, 1004u);
+    EXPECT_TRUE(SaveManager::Instance()->LoadArchive());
+}
+
+TEST_F(SceneControllerTest, LeavingASceneSavesItAndLeavingTheViewsSavesNothing) {
+    StartGame();
+    GoTo(SceneType::MAP_VIEW);
+    EXPECT_FALSE(SaveManager::Instance()->LoadArchive());
+    GoTo(SceneType::SCENE_1);
+    ASSERT_TRUE(GetScene()->isGameStart);
+    EXPECT_TRUE(Controller().gameView && Controller().gameView->IsOpen());
+    EXPECT_FALSE(Controller().gameView->mask->IsActiveSelf());
+    ItemOfKind("chair")->SetPosition(20, 1);
+    GoTo(SceneType::MAP_VIEW);
+    EXPECT_FALSE(Controller().gameView);
+    EXPECT_TRUE(LiveItems().empty());
+    ASSERT_NE(Model::SceneModel::Instance()->FindMapArchive(1), nullptr);
+    EXPECT_TRUE(SaveManager::Instance()->LoadArchive());
+
+    GoTo(SceneType::SCENE_1);
+    EXPECT_FLOAT_EQ(ItemOfKind("chair")->GetPosition().x, 20);
+}
+
+TEST_F(SceneControllerTest, LosingFocusInASceneSavesWithoutChangingPlace) {
+    StartGame();
+    GoTo(SceneType::SCENE_2);
+    Runner().SetFocus(false);
+    Frames(1);
+    EXPECT_NE(Model::SceneModel::Instance()->FindMapArchive(2), nullptr);
+    EXPECT_TRUE(GetScene()->isGameStart);
+    EXPECT_EQ(Controller().sceneType, SceneType::SCENE_2);
+}
+
+TEST_F(SceneControllerTest, TheCurtainFadesInForASecondEvenOverOneLongFrameThenFadesOut) {
+    StartGame();
+    ASSERT_TRUE(ChangeDone());
+    Controller().ChangeScene(SceneType::MAP_VIEW);
+    std::shared_ptr<View::LoadingView> curtain = Controller().loadingView;
+    ASSERT_TRUE(RunUntil([&] { return curtain->isInitComplete; }));
+    EXPECT_FALSE(GetScene()->canTouch);
+    const float start = curtain->canvasAlpha;
+    Frames(1, 0.5f);
+    EXPECT_NEAR(curtain->canvasAlpha, start + 0.5f, 1e-4f);
+    EXPECT_FALSE(Controller().mapView);
+    EXPECT_TRUE(Controller().mainView);
+
+    Frames(1, 1.5f);
+    EXPECT_FLOAT_EQ(curtain->canvasAlpha, 1);
+    EXPECT_FALSE(curtain->isAppear);
+    EXPECT_FALSE(Controller().mainView);
+    ASSERT_TRUE(Controller().mapView);
+    ASSERT_TRUE(RunUntil([&] { return curtain->isClosing; }));
+
+    // The icon goes first, for 0.3 s; the curtain follows once the icon is below 0.4, for 0.5 s.
+    int iconFrames = 0;
+    while (curtain->iconAlpha >= 0.4f && iconFrames < 100) {
+        EXPECT_FLOAT_EQ(curtain->canvasAlpha, 1);
+        Frames(1, 0.02f);
+        ++iconFrames;
+    }
+    EXPECT_NEAR(iconFrames, 15, 1);
+    int curtainFrames = 0;
+    while (Controller().loadingView && curtainFrames < 100) {
+        Frames(1, 0.02f);
+        ++curtainFrames;
+    }
+    EXPECT_NEAR(curtainFrames, 25, 1);
+    EXPECT_TRUE(GetScene()->canTouch);
+    EXPECT_FALSE(curtain->layoutObject);
+}
+
+TEST_F(SceneControllerTest, AppearingAgainClearsAnEarlierClosingMark) {
+    StartGame();
+    ASSERT_TRUE(RunUntil([this] { return Controller().loadingView && Controller().loadingView->isInitComplete; }));
+    View::LoadingView& curtain = *Controller().loadingView;
+    curtain.isClosing = true;
+    curtain.iconAlpha = 0.2f;
+    curtain.IsAppear(true, 1);
+    EXPECT_FALSE(curtain.isClosing);
+    EXPECT_FLOAT_EQ(curtain.iconAlpha, 1);
+    EXPECT_FLOAT_EQ(curtain.canvasAlpha, 0);
+    EXPECT_FLOAT_EQ(curtain.iconCanvas->GetAlpha(), 1);
+}
+
+TEST_F(SceneControllerTest, WithoutACurtainLayoutTheChangesStillHappen) {
+    std::filesystem::remove_all(readOnly.Path() / "prefabs/ui/loadingview");
+    LogCapture log;
+    StartGame();
+    ASSERT_TRUE(RunUntil([this] { return Controller().mainView && Controller().mainView->IsOpen(); }));
+    EXPECT_FALSE(Controller().loadingView);
+    EXPECT_TRUE(GetScene()->canTouch);
+    Controller().ChangeScene(SceneType::SCENE_1);
+    ASSERT_TRUE(RunUntil([this] { return GetScene()->isGameStart; }));
+    EXPECT_FALSE(Controller().mainView);
+    EXPECT_TRUE(log.Contains("LoadingView could not be loaded"));
+}
+
+TEST_F(SceneControllerTest, ARequestDuringAChangeIsRefused) {
+    StartGame();
+    ASSERT_TRUE(ChangeDone());
+    Controller().ChangeScene(SceneType::MAP_VIEW);
+    Frames(3);
+    Controller().ChangeScene(SceneType::SCENE_1);
+    EXPECT_EQ(Controller().sceneType, SceneType::MAP_VIEW);
+    ASSERT_TRUE(ChangeDone());
+    EXPECT_TRUE(Controller().mapView);
+    EXPECT_FALSE(GetScene()->isGameStart);
+}
+
+TEST_F(SceneControllerTest, AViewAnnouncesItselfOnceWhenBuiltAndAgainWhenReopened) {
+    StartGame();
+    ASSERT_TRUE(ChangeDone());
+    auto view = std::make_shared<View::MessageView>(&Controller());
+    view->Bind(Event::ViewEvent::VIEW_OPEN, Core::EventObjectHandler(this, &SceneControllerTest::OnViewOpen));
+    view->Open();
+    view->Open();
+    ASSERT_TRUE(RunUntil([&] { return view->isInitComplete; }));
+    Frames(2);
+    EXPECT_EQ(viewOpens, 1);
+    view->Close(false);
+    EXPECT_FALSE(view->IsOpen());
+    view->Close(false);
+    view->Open();
+    EXPECT_EQ(viewOpens, 2);
+    EXPECT_TRUE(view->IsOpen());
+    view->Destroy();
+}
+
+TEST_F(SceneControllerTest, AViewDestroyedWhileLoadingIsNeverBuilt) {
+    StartGame();
+    ASSERT_TRUE(ChangeDone());
+    auto view = std::make_shared<View::MessageView>(&Controller());
+    view->Bind(Event::ViewEvent::VIEW_OPEN, Core::EventObjectHandler(this, &SceneControllerTest::OnViewOpen));
+    view->Open();
+    view->Destroy();
+    Frames(10);
+    EXPECT_FALSE(view->layoutObject);
+    EXPECT_EQ(viewOpens, 0);
+    EXPECT_EQ(Manager::UIManager::Instance()->uiLayer->Find("MessageView"), nullptr);
+}
+
+TEST_F(SceneControllerTest, TheMessageViewSurvivesAChangeAndItsButtonClosesIt) {
+    StartGame();
+    ASSERT_TRUE(ChangeDone());
+    Core::BaseEvent failed(Event::GameEvent::SAVE_DATA_FAILED);
+    Core::GlobalEventSystem::Fire(failed);
+    ASSERT_TRUE(RunUntil([this] { return Controller().messageView && Controller().messageView->IsOpen(); }));
+    Controller().ChangeScene(SceneType::MAP_VIEW);
+    ASSERT_TRUE(RunUntil([this] { return Controller().loadingView && Controller().loadingView->isInitComplete; }));
+
+    // While the curtain is up it takes the taps.
+    Tap(Controller().messageView->GetChild("BG/BtnConfirm"));
+    EXPECT_TRUE(Controller().messageView);
+    ASSERT_TRUE(ChangeDone());
+    ASSERT_TRUE(Controller().messageView);
+    Tap(Controller().messageView->GetChild("BG/BtnConfirm"));
+    EXPECT_FALSE(Controller().messageView);
+}
+
+TEST_F(SceneControllerTest, TheBackButtonOfASceneLeadsToTheMap) {
+    StartGame();
+    GoTo(SceneType::SCENE_1);
+    Tap(Controller().gameView->GetChild("BtnBack"));
+    EXPECT_EQ(Controller().sceneType, SceneType::MAP_VIEW);
+    ASSERT_TRUE(ChangeDone());
+    EXPECT_TRUE(Controller().mapView);
+    EXPECT_FALSE(GetScene()->isGameStart);
+}
+
+TEST_F(SceneControllerTest, ASceneThatCannotBeBuiltStillLiftsTheCurtain) {
+    StartGame();
+    GoTo(SceneType::SCENE_3);
+    EXPECT_FALSE(GetScene()->isGameStart);
+    ASSERT_TRUE(Controller().gameView);
+    Tap(Controller().gameView->GetChild("BtnBack"));
+    ASSERT_TRUE(ChangeDone());
+    EXPECT_TRUE(Controller().mapView);
+}
+
+TEST_F(SceneControllerTest, ItemsReachTheSceneThroughTheGlobalEvents) {
+    StartGame();
+    GoTo(SceneType::SCENE_1);
+    const std::size_t before = LiveItems().size();
+    Core::BaseEvent nobody(Event::GameEvent::REMOVE_ITEM, Core::EventParameter(std::uint32_t{4711}));
+    Core::GlobalEventSystem::Fire(nobody);
+    EXPECT_EQ(LiveItems().size(), before);
+    Core::BaseEvent chair(Event::GameEvent::REMOVE_ITEM, Core::EventParameter(ItemOfKind("chair")->GetIndex()));
+    Core::GlobalEventSystem::Fire(chair);
+    EXPECT_EQ(ItemOfKind("chair"), nullptr);
+
+    Core::BaseEvent hideUi(Event::GameEvent::CAN_TOUCH_UI, Core::EventParameter(false));
+    Core::GlobalEventSystem::Fire(hideUi);
+    EXPECT_TRUE(Controller().gameView->mask->IsActiveSelf());
+    Core::BaseEvent noScene(Event::GameEvent::CAN_TOUCH_SCENE, Core::EventParameter(false));
+    Core::GlobalEventSystem::Fire(noScene);
+    EXPECT_FALSE(GetScene()->canTouch);
+
+    Core::BaseEvent lamp(Event::GameEvent::OPEN_CLOSE_LAMP,
+                         Core::EventParameter::Array({std::uint32_t{1001}, true, 0.4f}));
+    Core::GlobalEventSystem::Fire(lamp);
+    EXPECT_FLOAT_EQ(GetScene()->lampLight, 0.4f);
+}
+
+}  // namespace
+}  // namespace Game::Main::Controller
