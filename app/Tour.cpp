@@ -13,16 +13,29 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/Client.h"
 #include "game/main/controller/SceneController.h"
+#include "game/main/model/SceneModel.h"
 #include "game/main/view/GameView.h"
 #include "game/main/view/MainView.h"
 #include "game/main/view/MapView.h"
+#include "game/main/view/PromoView.h"
 #include "game/main/view/Scene.h"
+#include "game/main/view/ValidationView.h"
 #include "game/managers/UIManager.h"
 
 namespace {
 
 // The same finger the window gives the mouse.
 constexpr int TOUCH_FINGER = 0;
+constexpr int AGE_GATE_FOR_RECOMMENDATIONS = 3;
+constexpr const char* BIRTH_YEAR_KEYS[] = {"1", "9", "8", "5"};
+constexpr const char* SAMPLE_APPS = R"([
+  {"id": "demo.garden", "title": "Garden Friends", "des": "Grow flowers with the bees", "star": 5,
+   "icon": "", "url": "https://example.com/garden"},
+  {"id": "demo.trains", "title": "Little Trains", "des": "Build tracks through the hills", "star": 4,
+   "icon": "", "url": "https://example.com/trains"},
+  {"id": "demo.bakery", "title": "Bakery Time", "des": "Bake and share sweet treats", "star": 3,
+   "icon": "", "url": "https://example.com/bakery"}
+])";
 
 Game::Main::Controller::SceneController* Controller() {
     return Client::Instance ? Client::Instance->sceneClr.get() : nullptr;
@@ -48,7 +61,23 @@ bool Tour::Play(const std::string& folder) {
             return false;
         }
     }
-    return true;
+    return TapMapBack() && WaitForTitle() && VisitRecommendations(folder);
+}
+
+// Without a network the title view fetches no promotion, so the tour supplies a list and opens the
+// age gate as the recommend button does.
+bool Tour::VisitRecommendations(const std::string& folder) {
+    Game::Main::Model::SceneModel::Instance()->promoTxt = SAMPLE_APPS;
+    Controller()->OCValidationView(true, false, AGE_GATE_FOR_RECOMMENDATIONS);
+    if (!WaitUntil("waiting for the age gate", [] { return IsShown(Controller()->validationView); }) ||
+        !Shoot(folder, "agegate")) {
+        return false;
+    }
+    for (const char* key : BIRTH_YEAR_KEYS) {
+        if (!Tap(std::string("ValidationView/Nums/") + key)) return false;
+    }
+    return WaitUntil("waiting for the recommended apps", [] { return IsShown(Controller()->promoView); }) &&
+           Shoot(folder, "recommendations");
 }
 
 bool Tour::WaitForTitle() {
@@ -70,6 +99,8 @@ bool Tour::TapStart() { return Tap("MainView/BtnStart"); }
 bool Tour::TapPlace(const Place& place) { return Tap("MapView/MainContent/" + std::string(place.button) + "/Image"); }
 
 bool Tour::TapGameBack() { return Tap("GameView/BtnBack"); }
+
+bool Tour::TapMapBack() { return Tap("MapView/BtnBack"); }
 
 bool Tour::WaitUntil(const std::string& step, const std::function<bool()>& ready) {
     for (int frame = 0; frame < MAX_WAIT_FRAMES; ++frame) {

@@ -27,7 +27,8 @@ public:
     // The game must have been started on this runner.
     explicit Tour(Engine::Runner& runner);
 
-    // Title, map, then every place and back, with "01-title.png", "02-map.png", "03-scene2.png", ... in folder.
+    // Title, map, then every place and back, then the age gate and the recommended apps, with "01-title.png",
+    // "02-map.png", "03-scene2.png", ... in folder.
     bool Play(const std::string& folder);
 
     bool WaitForTitle();
@@ -37,6 +38,9 @@ public:
     bool TapStart();
     bool TapPlace(const Place& place);
     bool TapGameBack();
+    bool TapMapBack();
+    // The age gate and the page of recommended apps, passed with a typed birth year.
+    bool VisitRecommendations(const std::string& folder);
     // The frame as the window would draw it: the world through the main camera, then the interface.
     bool Screenshot(const std::string& path);
 

@@ -78,6 +78,8 @@ public:
     Font(std::string name, std::vector<uint8_t> bytes)
         : Asset(std::move(name), AssetKind::Font), bytes(std::move(bytes)) {}
     std::vector<uint8_t> bytes;
+    // Tried in order for a text this font lacks glyphs for; their own fallbacks are not.
+    std::vector<std::shared_ptr<Font>> fallbacks;
 };
 
 }  // namespace Engine

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/ui/GlyphCoverage.h"
 
 namespace Engine {
 
@@ -31,7 +32,7 @@ struct CachedTexture {
     uint64_t lastUse = 0;
 };
 
-// Font asset id, size, wrap width, line alignment, text.
+// Id of the font asset drawn with, size, wrap width, line alignment, text.
 using TextureKey = std::tuple<uint64_t, int, int, LineAlign, std::string>;
 
 struct RasterizerState {
@@ -66,6 +67,22 @@ TTF_Font* FontFor(const std::shared_ptr<Font>& asset, int size) {
     if (!font) Log::Warning("cannot open font " + asset->GetName() + ": " + TTF_GetError());
     fonts[key] = {asset, font};
     return font;
+}
+
+struct ChosenFont {
+    std::shared_ptr<Font> asset;
+    TTF_Font* font = nullptr;
+};
+
+// Chosen anew for every call, so fallbacks attached after a text was drawn take part.
+ChosenFont ChooseFont(const std::shared_ptr<Font>& primary, int size, const std::string& text) {
+    std::vector<std::shared_ptr<Font>> chain{primary};
+    chain.insert(chain.end(), primary->fallbacks.begin(), primary->fallbacks.end());
+    std::vector<TTF_Font*> open;
+    for (const std::shared_ptr<Font>& asset : chain) open.push_back(asset ? FontFor(asset, size) : nullptr);
+    const int chosen = GlyphCoverage::Choose(open, text);
+    if (chosen < 0) return {};
+    return {chain[chosen], open[chosen]};
 }
 
 int WrappedAlignOf(LineAlign align) {
@@ -115,14 +132,15 @@ void DropLeastRecentlyUsed(std::map<TextureKey, CachedTexture>& textures) {
 std::shared_ptr<Texture> TextRasterizer::Render(const std::shared_ptr<Font>& font, int size, const std::string& text,
                                                 int wrapWidth, LineAlign align) {
     if (!font || text.empty() || size < 1 || wrapWidth < 1 || !InitOnce()) return nullptr;
+    const ChosenFont chosen = ChooseFont(font, size, text);
+    if (!chosen.font) return nullptr;
     RasterizerState& state = State();
-    TextureKey key{font->GetInstanceId(), size, wrapWidth, align, text};
+    TextureKey key{chosen.asset->GetInstanceId(), size, wrapWidth, align, text};
     if (auto found = state.textures.find(key); found != state.textures.end()) {
         found->second.lastUse = ++state.uses;
         return found->second.texture;
     }
-    TTF_Font* open = FontFor(font, size);
-    std::shared_ptr<Texture> texture = open ? Rasterize(open, text, wrapWidth, align) : nullptr;
+    std::shared_ptr<Texture> texture = Rasterize(chosen.font, text, wrapWidth, align);
     if (!texture) return nullptr;
     if (state.textures.size() >= MAX_CACHED_TEXTURES) DropLeastRecentlyUsed(state.textures);
     state.textures[key] = {texture, ++state.uses};

@@ -14,7 +14,11 @@ void WWWImage::Init(const std::string& url, Engine::Image* img, Action action) {
 }
 
 void WWWImage::Load() {
-    if (url.empty()) return;
+    // Callers chain downloads on the callback, so even nothing to fetch must complete.
+    if (url.empty()) {
+        if (action) action(*this, false);
+        return;
+    }
     StartTask(Download());
 }
 

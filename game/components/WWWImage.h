@@ -18,7 +18,7 @@ public:
     using Action = std::function<void(WWWImage& image, bool loaded)>;
 
     void Init(const std::string& url, Engine::Image* img, Action action);
-    // Nothing, and no callback, for an empty address.
+    // An empty address fetches nothing and calls back at once, not loaded.
     void Load();
 
     std::string url;

@@ -16,6 +16,12 @@
 #include "game/components/VerticalMoveObject.h"
 #include "game/components/WWWImage.h"
 #include "game/components/ZoomInOutObject.h"
+#include "game/components/mapview/MapViewAnimAItem.h"
+#include "game/components/mapview/MapViewCableCar.h"
+#include "game/components/mapview/MapViewCharacter.h"
+#include "game/components/mapview/MapViewFlyItem.h"
+#include "game/components/mapview/MapViewSwingItem.h"
+#include "game/components/mapview/MapViewTouchItemA.h"
 
 namespace Game::Core {
 
@@ -36,6 +42,12 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<Game::Core::UIEventSystem>("UIEventSystem");
     ComponentRegistry::Register<BasicScript::Component::DragObject>("DragObject");
     ComponentRegistry::Register<BasicScript::Component::WWWImage>("WWWImage");
+    ComponentRegistry::Register<BasicScript::Component::MapViewAnimAItem>("MapViewAnimAItem");
+    ComponentRegistry::Register<BasicScript::Component::MapViewCableCar>("MapViewCableCar");
+    ComponentRegistry::Register<BasicScript::Component::MapViewCharacter>("MapViewCharacter");
+    ComponentRegistry::Register<BasicScript::Component::MapViewFlyItem>("MapViewFlyItem");
+    ComponentRegistry::Register<BasicScript::Component::MapViewSwingItem>("MapViewSwingItem");
+    ComponentRegistry::Register<BasicScript::Component::MapViewTouchItemA>("MapViewTouchItemA");
 }
 
 }  // namespace Game::Core

@@ -28,6 +28,17 @@ std::shared_ptr<Engine::Sprite> FindByName(const SpriteList& list, const std::st
     return nullptr;
 }
 
+// Every font of the font bundle but the main one, in bundle order: the order they are tried in.
+std::vector<std::shared_ptr<Engine::Font>> FallbackFonts(Engine::AssetBundle& bundle) {
+    std::vector<std::shared_ptr<Engine::Font>> fallbacks;
+    for (const std::string& name : bundle.GetAllAssetNames()) {
+        if (name == AssetBundleManager::FONT_ASSET) continue;
+        if (auto fallback = std::dynamic_pointer_cast<Engine::Font>(bundle.LoadAsset(name)))
+            fallbacks.push_back(fallback);
+    }
+    return fallbacks;
+}
+
 }  // namespace
 
 AssetBundleManager::AssetBundleManager() {
@@ -80,6 +91,7 @@ Engine::Task AssetBundleManager::LoadFonts() {
         auto loading = opening->bundle->LoadAssetAsync(FONT_ASSET);
         co_await *loading;
         font = std::dynamic_pointer_cast<Engine::Font>(loading->asset);
+        if (font) font->fallbacks = FallbackFonts(*opening->bundle);
         bundle = opening->bundle;
     }
 }

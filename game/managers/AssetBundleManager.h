@@ -27,6 +27,7 @@ public:
     static constexpr const char* BABY_RES_PREFIX = "baby_";
     static constexpr const char* CHARACTER_MODEL = "characterresmodel";
     static constexpr const char* FONT_BUNDLE = "assets/font/myfont";
+    // The font texts are drawn with; the bundle's other fonts become its fallbacks, in bundle order.
     static constexpr const char* FONT_ASSET = "myfont.ttf";
     // The bundle build names the manifest bundle and its asset; both are settings.
     static constexpr const char* DEFAULT_MANIFEST_BUNDLE = "manifest";

@@ -55,7 +55,47 @@ std::vector<fs::path> BundleFolders(const fs::path& root, std::error_code& failu
     return folders;
 }
 
+struct DefaultFont {
+    const char* path;
+    const char* package;
+};
+
+constexpr DefaultFont DEFAULT_FONTS[] = {
+    {PackOptions::DEFAULT_FONT, "fonts-dejavu-core"},
+    {PackOptions::DEFAULT_FALLBACK_FONT, "fonts-droid-fallback"},
+    {PackOptions::DEFAULT_HANGUL_FONT, "xfonts-base"},
+};
+
+// "myfont.ttf", the name the game looks up, then "myfont_fallback.ttf", "myfont_fallback2.pcf.gz" ...
+// with the extension of the font's file, which can be a bitmap font.
+std::string FontAssetName(size_t index, const fs::path& font) {
+    if (index == 0) return AssetBundleManager::FONT_ASSET;
+    const std::string fileName = font.filename().string();
+    const size_t dot = fileName.find('.');
+    const std::string extension = dot == std::string::npos ? "" : fileName.substr(dot);
+    const std::string stem = fs::path(AssetBundleManager::FONT_ASSET).stem().string();
+    return stem + "_fallback" + (index == 1 ? "" : std::to_string(index)) + extension;
+}
+
+std::string RemedyFor(const fs::path& font) {
+    for (const DefaultFont& known : DEFAULT_FONTS) {
+        if (font == known.path) return std::string("install ") + known.package + " or pass --font PATH";
+    }
+    return "check the --font PATH";
+}
+
 }  // namespace
+
+bool PackOptions::IsHangulFontInstalled() {
+    std::error_code failure;
+    return fs::is_regular_file(DEFAULT_HANGUL_FONT, failure);
+}
+
+std::vector<fs::path> PackOptions::DefaultFontPaths() {
+    std::vector<fs::path> fonts = {DEFAULT_FONT, DEFAULT_FALLBACK_FONT};
+    if (IsHangulFontInstalled()) fonts.emplace_back(DEFAULT_HANGUL_FONT);
+    return fonts;
+}
 
 bool ContentPacker::Pack(std::string& error) {
     plans.clear();
@@ -111,17 +151,24 @@ bool ContentPacker::AddConfigBundle(std::string& error) {
 }
 
 bool ContentPacker::AddFontBundle(std::string& error) {
-    std::error_code failure;
-    if (!fs::is_regular_file(options.fontPath, failure)) {
-        error =
-            "font " + options.fontPath.string() + ": no such file (install fonts-droid-fallback or pass --font PATH)";
+    if (options.fontPaths.empty()) {
+        error = "no font given (pass --font PATH)";
         return false;
     }
     BundlePlan plan;
     plan.path = AssetBundleManager::FONT_BUNDLE;
-    plan.sourceFile = options.fontPath;
-    plan.assets.push_back(Entry(AssetBundleManager::FONT_ASSET, "font", AssetBundleManager::FONT_ASSET));
-    plan.payloads.push_back({AssetBundleManager::FONT_ASSET, options.fontPath, false, {}});
+    plan.sourceFile = options.fontPaths.front();
+    for (size_t index = 0; index < options.fontPaths.size(); ++index) {
+        const fs::path& font = options.fontPaths[index];
+        std::error_code failure;
+        if (!fs::is_regular_file(font, failure)) {
+            error = "font " + font.string() + ": no such file (" + RemedyFor(font) + ")";
+            return false;
+        }
+        const std::string name = FontAssetName(index, font);
+        plan.assets.push_back(Entry(name, "font", name));
+        plan.payloads.push_back({name, font, false, {}});
+    }
     plans.push_back(std::move(plan));
     return true;
 }
@@ -241,17 +288,22 @@ bool ContentPacker::WritePayload(const Payload& payload, const fs::path& folder,
 
 void ContentPacker::NoteFontCoverage() {
     const std::vector<std::string> texts = FontCoverage::AgeGateTexts();
+    std::vector<std::string> paths;
+    std::string fonts = "fonts";
+    for (const fs::path& font : options.fontPaths) {
+        paths.push_back(font.string());
+        fonts += (paths.size() == 1 ? " " : " + ") + font.string();
+    }
     std::string problem;
-    std::optional<std::vector<ScriptGap>> gaps = FontCoverage::Check(options.fontPath.string(), texts, problem);
-    const std::string font = "font " + options.fontPath.string();
+    std::optional<std::vector<ScriptGap>> gaps = FontCoverage::Check(paths, texts, problem);
     const std::string lines = std::to_string(texts.size()) + " age-gate lines";
     if (!gaps) {
-        notes.push_back(font + ": coverage not checked: " + problem);
+        notes.push_back(fonts + ": coverage not checked: " + problem);
         return;
     }
-    if (gaps->empty()) notes.push_back(font + " draws every character of the " + lines);
+    if (gaps->empty()) notes.push_back(fonts + " draw every character of the " + lines);
     for (const ScriptGap& gap : *gaps) {
-        notes.push_back(font + " has no glyphs for " + gap.script + ", used by " + std::to_string(gap.textCount) +
+        notes.push_back(fonts + " have no glyphs for " + gap.script + ", used by " + std::to_string(gap.textCount) +
                         " of the " + lines + ": " + gap.characters);
     }
 }

@@ -9,17 +9,28 @@
 namespace Packer {
 
 struct PackOptions {
-    static constexpr const char* DEFAULT_FONT = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
+    // Latin, Greek and Cyrillic first, then Chinese and kana; the CJK font lacks the Hangul syllables,
+    // which only an 18-pixel bitmap font has. That one comes with xfonts-base, which a machine may lack:
+    // it is then left out and the coverage note names the gap.
+    static constexpr const char* DEFAULT_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static constexpr const char* DEFAULT_FALLBACK_FONT = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
+    static constexpr const char* DEFAULT_HANGUL_FONT = "/usr/share/fonts/X11/misc/18x18ko.pcf.gz";
 
     // Holds "bundles/" (one folder with a bundle.json per bundle) and "tables/" (the six tables as JSON).
     std::filesystem::path contentDir;
     std::filesystem::path outDir;
-    std::filesystem::path fontPath = DEFAULT_FONT;
+    // The game's font, then its fallbacks in the order they are tried.
+    std::vector<std::filesystem::path> fontPaths = DefaultFontPaths();
+
+    static bool IsHangulFontInstalled();
+    static std::vector<std::filesystem::path> DefaultFontPaths();
 };
 
 // Turns the content folder into the data folder the game reads: every source
-// bundle, the configuration bundle made from the tables, the font bundle, the
-// manifest of every bundle's dependencies and the generated audio clips.
+// bundle, the configuration bundle made from the tables, the font bundle (the
+// font as "myfont.ttf", then its fallbacks as "myfont_fallback", "myfont_fallback2"
+// ... with their files' extensions), the manifest of every bundle's
+// dependencies and the generated audio clips.
 // Everything is checked before anything is written, and the data folder is
 // replaced only as a whole.
 class ContentPacker {
@@ -28,7 +39,7 @@ public:
 
     // False with the reason, naming the faulty file; the data folder is then left as it was.
     bool Pack(std::string& error);
-    // What the run found worth telling without failing (the font's coverage of the age-gate texts).
+    // What the run found worth telling without failing (the fonts' coverage of the age-gate texts).
     const std::vector<std::string>& Notes() const { return notes; }
 
 private:

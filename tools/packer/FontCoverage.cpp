@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/platform/Settings.h"
+#include "engine/ui/GlyphCoverage.h"
 #include "game/core/const/TextConst.h"
 
 namespace Packer {
@@ -40,26 +41,6 @@ const char* ScriptOf(char32_t point) {
     return "other";
 }
 
-struct Character {
-    char32_t point;
-    std::string utf8;
-};
-
-// The characters of UTF-8 text; a malformed byte stands for itself, so it shows up as missing.
-std::vector<Character> Characters(const std::string& text) {
-    std::vector<Character> characters;
-    for (size_t i = 0; i < text.size();) {
-        auto lead = static_cast<unsigned char>(text[i]);
-        size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-        if (length == 0 || i + length > text.size()) length = 1;
-        char32_t point = length == 1 ? lead : lead & (0x7F >> length);
-        for (size_t k = 1; k < length; ++k) point = point << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        characters.push_back({point, text.substr(i, length)});
-        i += length;
-    }
-    return characters;
-}
-
 ScriptGap& GapOf(std::vector<ScriptGap>& gaps, const std::string& script) {
     auto found =
         std::find_if(gaps.begin(), gaps.end(), [&script](const ScriptGap& gap) { return gap.script == script; });
@@ -68,11 +49,11 @@ ScriptGap& GapOf(std::vector<ScriptGap>& gaps, const std::string& script) {
     return gaps.back();
 }
 
-// Notes the text's missing characters in their scripts' gaps, counting the text once per script.
-void AddMissing(TTF_Font* font, const std::string& text, std::vector<ScriptGap>& gaps) {
+// Notes the characters the text is drawn without in their scripts' gaps, counting the text once per script.
+void AddMissing(const std::vector<TTF_Font*>& chain, const std::string& text, std::vector<ScriptGap>& gaps) {
     std::vector<std::string> scriptsOfText;
-    for (const Character& character : Characters(text)) {
-        if (TTF_GlyphIsProvided32(font, character.point)) continue;
+    TTF_Font* font = chain[Engine::GlyphCoverage::Choose(chain, text)];
+    for (const Engine::Glyph& character : Engine::GlyphCoverage::Missing(font, text)) {
         const std::string script = ScriptOf(character.point);
         ScriptGap& gap = GapOf(gaps, script);
         // UTF-8 is self-synchronising: a whole character is only found where it starts.
@@ -81,6 +62,10 @@ void AddMissing(TTF_Font* font, const std::string& text, std::vector<ScriptGap>&
         scriptsOfText.push_back(script);
         ++gap.textCount;
     }
+}
+
+void CloseAll(const std::vector<TTF_Font*>& chain) {
+    for (TTF_Font* font : chain) TTF_CloseFont(font);
 }
 
 void AddOnce(std::vector<std::string>& texts, const std::string& text) {
@@ -107,22 +92,32 @@ std::vector<std::string> FontCoverage::AgeGateTexts() {
     return texts;
 }
 
-std::optional<std::vector<ScriptGap>> FontCoverage::Check(const std::string& fontPath,
+std::optional<std::vector<ScriptGap>> FontCoverage::Check(const std::vector<std::string>& fontPaths,
                                                           const std::vector<std::string>& texts, std::string& error) {
+    if (fontPaths.empty()) {
+        error = "no font given";
+        return std::nullopt;
+    }
     bool ownsLibrary = !TTF_WasInit();
     if (ownsLibrary && TTF_Init() != 0) {
         error = std::string("cannot start SDL_ttf: ") + TTF_GetError();
         return std::nullopt;
     }
-    TTF_Font* font = TTF_OpenFont(fontPath.c_str(), PROBE_POINT_SIZE);
-    if (!font) {
-        error = "cannot open font " + fontPath + ": " + TTF_GetError();
-        if (ownsLibrary) TTF_Quit();
-        return std::nullopt;
+    std::vector<TTF_Font*> chain;
+    for (const std::string& path : fontPaths) {
+        TTF_Font* font = TTF_OpenFont(path.c_str(), PROBE_POINT_SIZE);
+        if (!font) {
+            error = "cannot open font " + path + ": " + TTF_GetError();
+            break;
+        }
+        chain.push_back(font);
     }
-    std::vector<ScriptGap> gaps;
-    for (const std::string& text : texts) AddMissing(font, text, gaps);
-    TTF_CloseFont(font);
+    std::optional<std::vector<ScriptGap>> gaps;
+    if (chain.size() == fontPaths.size()) {
+        gaps.emplace();
+        for (const std::string& text : texts) AddMissing(chain, text, *gaps);
+    }
+    CloseAll(chain);
     if (ownsLibrary) TTF_Quit();
     return gaps;
 }

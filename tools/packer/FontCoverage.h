@@ -15,16 +15,18 @@ struct ScriptGap {
     int textCount = 0;
 };
 
-// Whether the game's font can draw the texts that must be legible in every
-// language: the age gate's lines.
+// Whether the game's fonts can draw the texts that must be legible in every
+// language: the age gate's lines. Each text is drawn with one font of the
+// chain, chosen as the game chooses it (engine/ui/GlyphCoverage.h).
 class FontCoverage {
 public:
     // Both age-gate lines of every language the game has texts for, each line once.
     static std::vector<std::string> AgeGateTexts();
-    // The scripts of the texts (UTF-8) the font lacks glyphs for, in the order
-    // the texts use them; empty when the font covers them all. Nullopt with the
-    // reason when the font cannot be opened.
-    static std::optional<std::vector<ScriptGap>> Check(const std::string& fontPath,
+    // The scripts of the characters of the texts (UTF-8) that the font each
+    // text is drawn with lacks, in the order the texts use them; empty when
+    // every text has a font of the chain that covers it whole. Nullopt with the
+    // reason when no font is given or one cannot be opened.
+    static std::optional<std::vector<ScriptGap>> Check(const std::vector<std::string>& fontPaths,
                                                        const std::vector<std::string>& texts, std::string& error);
 };
 

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -6,14 +7,21 @@
 
 namespace {
 
-constexpr const char* USAGE = "usage: contentpacker CONTENT_DIR OUT_DIR [--font PATH]\n";
+std::string Usage() {
+    return std::string("usage: contentpacker CONTENT_DIR OUT_DIR [--font PATH]...\n") +
+           "  --font PATH  the game's font; given again, a fallback tried in order for texts the fonts before\n"
+           "               lack glyphs for (default: --font " +
+           Packer::PackOptions::DEFAULT_FONT + " --font " + Packer::PackOptions::DEFAULT_FALLBACK_FONT + " --font " +
+           Packer::PackOptions::DEFAULT_HANGUL_FONT + ", the last only when installed)\n";
+}
 
 bool ParseArguments(int argc, char** argv, Packer::PackOptions& options) {
     std::vector<std::string> positional;
+    std::vector<std::filesystem::path> fonts;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--font" && i + 1 < argc) {
-            options.fontPath = argv[++i];
+            fonts.push_back(argv[++i]);
         } else if (argument.starts_with("--")) {
             return false;
         } else {
@@ -21,6 +29,7 @@ bool ParseArguments(int argc, char** argv, Packer::PackOptions& options) {
         }
     }
     if (positional.size() != 2) return false;
+    if (!fonts.empty()) options.fontPaths = fonts;
     options.contentDir = positional[0];
     options.outDir = positional[1];
     return true;
@@ -31,7 +40,7 @@ bool ParseArguments(int argc, char** argv, Packer::PackOptions& options) {
 int main(int argc, char** argv) {
     Packer::PackOptions options;
     if (!ParseArguments(argc, argv, options)) {
-        std::fputs(USAGE, stderr);
+        std::fputs(Usage().c_str(), stderr);
         return 2;
     }
     Packer::ContentPacker packer(options);

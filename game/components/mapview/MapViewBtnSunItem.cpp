@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "game/components/mapview/MapViewSunMoon.h"
 #include "game/managers/AudioManager.h"
 
 namespace BasicScript::Component {
@@ -12,6 +13,8 @@ void MapViewBtnSunItem::OnStart() {
     swing = GetTransform();
     sun = GetTransform()->Find("Sun");
     moon = GetTransform()->Find("Moon");
+    if (sun) sun->GetGameObject()->AddComponent<MapViewSunMoon>();
+    if (moon) moon->GetGameObject()->AddComponent<MapViewSunMoon>();
     ShowFace();
 }
 

@@ -11,6 +11,8 @@
 #include "game/main/view/MainView.h"
 #include "game/main/view/MapView.h"
 #include "game/main/view/MessageView.h"
+#include "game/main/view/PromoView.h"
+#include "game/main/view/ValidationView.h"
 #include "game/managers/CameraManager.h"
 #include "game/managers/SaveManager.h"
 #include "game/managers/UIManager.h"
@@ -52,7 +54,8 @@ SceneController::~SceneController() {
     if (scene->clr == this) scene->clr = nullptr;
     for (auto* view : {static_cast<View::BaseView*>(mainView.get()), static_cast<View::BaseView*>(gameView.get()),
                        static_cast<View::BaseView*>(mapView.get()), static_cast<View::BaseView*>(loadingView.get()),
-                       static_cast<View::BaseView*>(messageView.get())}) {
+                       static_cast<View::BaseView*>(messageView.get()), static_cast<View::BaseView*>(promoView.get()),
+                       static_cast<View::BaseView*>(validationView.get())}) {
         if (view) view->Destroy();
     }
 }
@@ -95,6 +98,7 @@ void SceneController::OnLoadingViewAppear(Core::BaseEvent&) {
     OCMainView(false);
     OCMapView(false);
     OCGameView(false);
+    OCValidationView(false, true, 0);
     OpenTarget();
 }
 
@@ -156,6 +160,31 @@ void SceneController::OCMessageView(bool val) {
         OpenView(messageView, false);
     } else {
         DestroyView(messageView);
+    }
+}
+
+void SceneController::OCPromoView(bool val, bool isDestory) {
+    if (val) {
+        OpenView(promoView, true);
+    } else if (isDestory) {
+        DestroyView(promoView);
+    } else if (promoView) {
+        promoView->Close(false);
+    }
+}
+
+void SceneController::OCValidationView(bool val, bool isDestory, int type) {
+    if (val) {
+        if (!validationView) {
+            validationView = std::make_shared<View::ValidationView>(this);
+            validationView->Bind(Event::ViewEvent::VIEW_OPEN, EventObjectHandler(this, &SceneController::OnViewOpen));
+        }
+        validationView->validationType = type;
+        validationView->Open();
+    } else if (isDestory) {
+        DestroyView(validationView);
+    } else if (validationView) {
+        validationView->Close(false);
     }
 }
 

@@ -16,6 +16,8 @@ class LoadingView;
 class MainView;
 class MapView;
 class MessageView;
+class PromoView;
+class ValidationView;
 }  // namespace Game::Main::View
 namespace Game::Manager {
 class CameraManager;
@@ -43,6 +45,9 @@ public:
     void OCMapView(bool val);
     void OCGameView(bool val);
     void OCMessageView(bool val);
+    // A close without destroying hides the view and keeps it for the next opening.
+    void OCPromoView(bool val, bool isDestory);
+    void OCValidationView(bool val, bool isDestory, int type);
     // The curtain has faded out.
     void DestroyLoadingView();
 
@@ -57,6 +62,8 @@ public:
     std::shared_ptr<View::MapView> mapView;
     std::shared_ptr<View::LoadingView> loadingView;
     std::shared_ptr<View::MessageView> messageView;
+    std::shared_ptr<View::PromoView> promoView;
+    std::shared_ptr<View::ValidationView> validationView;
     Manager::CameraManager* cameraManager = nullptr;
     Manager::SaveManager* saveManager = nullptr;
     Manager::UIManager* uiManager = nullptr;

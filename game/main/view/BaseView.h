@@ -64,6 +64,14 @@ protected:
             if (auto view = weak.lock(); view && !view->IsDestroyed()) (view.get()->*operation)();
         };
     }
+    // The same, for handlers shared by several objects that tell them apart by a name.
+    template <typename View>
+    auto Handler(void (View::*operation)(const std::string&), std::string argument) {
+        std::weak_ptr<View> weak = std::static_pointer_cast<View>(shared_from_this());
+        return [weak, operation, argument = std::move(argument)](auto&&...) {
+            if (auto view = weak.lock(); view && !view->IsDestroyed()) (view.get()->*operation)(argument);
+        };
+    }
     void FireEvent(const char* eventName);
 
 private:

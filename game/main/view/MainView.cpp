@@ -16,6 +16,7 @@
 #include "game/core/Client.h"
 #include "game/main/controller/SceneController.h"
 #include "game/main/model/SceneModel.h"
+#include "game/main/view/ValidationView.h"
 #include "game/managers/AudioManager.h"
 
 namespace Game::Main::View {
@@ -119,7 +120,11 @@ void MainView::OnLoaded() {
             ->AddEventListener(Engine::PointerEventKind::PointerDown, Handler(&MainView::OnBtnStartDown));
     }
     btnRecommend = GetChild("BtnRecommend");
-    if (btnRecommend) recomendImage = btnRecommend->GetGameObject()->GetComponent<Engine::Image>();
+    if (btnRecommend) {
+        recomendImage = btnRecommend->GetGameObject()->GetComponent<Engine::Image>();
+        Core::UIEventSystem::Get(*btnRecommend->GetGameObject())
+            ->AddEventListener(Engine::PointerEventKind::PointerClick, Handler(&MainView::OnBtnRecommendClick));
+    }
     Client::Instance->StartTask(MainLoop(Weak()));
     Client::Instance->StartTask(DownLoadPromo(Weak()));
     Manager::AudioManager::Instance()->PlayMusic("music_main_view");
@@ -131,6 +136,9 @@ void MainView::OnBtnStartDown() {
     Client::Instance->StartTask(BtnStartZoomIn(Weak()));
     if (mask) mask->SetActive(true);
 }
+
+// The recommendations page is behind the age gate.
+void MainView::OnBtnRecommendClick() { clr->OCValidationView(true, false, ValidationView::OPEN_PROMO); }
 
 void MainView::SetGameObjectScale(Engine::Transform* object, float value) {
     if (object) object->SetLocalScale({value, value, value});

@@ -33,6 +33,7 @@ public:
 
     void OnLoaded() override;
     void OnBtnStartDown();
+    void OnBtnRecommendClick();
     void SetGameObjectScale(Engine::Transform* object, float value);
 
     Controller::SceneController* clr;

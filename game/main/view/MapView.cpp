@@ -8,7 +8,12 @@
 #include <utility>
 
 #include "engine/core/Time.h"
+#include "game/components/BlinkObject.h"
 #include "game/components/UIEventSystem.h"
+#include "game/components/mapview/MapViewCarManager.h"
+#include "game/components/mapview/MapViewCat.h"
+#include "game/components/mapview/MapViewClock.h"
+#include "game/components/mapview/MapViewClound.h"
 #include "game/core/Client.h"
 #include "game/main/controller/SceneController.h"
 #include "game/main/model/SceneModel.h"
@@ -84,6 +89,9 @@ void MapView::OnLoaded() {
     }
     SetActive(GetChild("TipsMask"), !isEnterFreeScene);
     AddButtonScript(GetChild(std::string("MainContent/") + FREE_PLACE + "/Image"));
+    catManager = layoutObject->AddComponent<BasicScript::Component::MapViewCatManager>();
+    AddDecorations(maincontent.Get());
+    catManager->StartAnim();
     InitBtnReset();
     InitBtnBack();
     mask = ComponentOf<Engine::Image>(GetChild("Mask"));
@@ -91,6 +99,32 @@ void MapView::OnLoaded() {
     AudioManager::Instance()->PlayMusic("music_main_scene");
     IsSunVisibled(SaveManager::Instance()->IsMapViewSun());
     InitBtnSun();
+}
+
+void MapView::AddDecorations(Engine::Transform* node) {
+    if (!node || !node->GetGameObject()->IsActiveInHierarchy()) return;
+    AddDecoration(node);
+    for (Engine::Transform* child : node->Children()) AddDecorations(child);
+}
+
+void MapView::AddDecoration(Engine::Transform* node) {
+    Engine::GameObject* object = node->GetGameObject();
+    const std::string& name = object->GetName();
+    if (name.starts_with("Cat")) {
+        // Before the first visit to place C only one cat wobbles.
+        if (isEnterFreeScene || name == "Cat4")
+            catManager->AddCat(object->AddComponent<BasicScript::Component::MapViewCat>());
+    } else if (name.starts_with("Eye")) {
+        object->AddComponent<BasicScript::Component::BlinkObject>();
+    } else if (name.starts_with("Clound")) {
+        object->AddComponent<BasicScript::Component::MapViewClound>();
+    } else if (name.starts_with("Clock")) {
+        object->AddComponent<BasicScript::Component::MapViewClock>();
+    } else if (name.starts_with("Cars")) {
+        auto* cars = object->AddComponent<BasicScript::Component::MapViewCarManager>();
+        cars->top = GetChild("MainContent/CarTop");
+        cars->bottom = GetChild("MainContent/CarBottom");
+    }
 }
 
 void MapView::AddButtonScript(Engine::Transform* image) {

@@ -12,6 +12,7 @@
 #include "engine/ui/PointerEventTrigger.h"
 #include "game/components/ButtonObject.h"
 #include "game/components/mapview/MapViewBtnSunItem.h"
+#include "game/components/mapview/MapViewCatManager.h"
 #include "game/main/view/BaseView.h"
 #include "game/managers/AudioPlayer.h"
 
@@ -52,6 +53,7 @@ public:
     bool isSun = true;
     Engine::Ref<Engine::Transform> btnSun;
     Engine::Ref<Manager::AudioPlayer> resetAudioPlayer;
+    Engine::Ref<BasicScript::Component::MapViewCatManager> catManager;
 
 private:
     using Weak = std::weak_ptr<MapView>;
@@ -60,6 +62,8 @@ private:
     Engine::PointerEventTrigger::Callback WithView(std::function<void(MapView&)> action);
     void BindPlaceButton(Engine::Transform* image, const Engine::Ref<BasicScript::Component::ButtonObject>& button);
     void OnPlaceButtonClick(const std::string& name);
+    void AddDecorations(Engine::Transform* node);
+    void AddDecoration(Engine::Transform* node);
     void InitBtnReset();
     void InitBtnBack();
     void InitBtnSun();

@@ -112,10 +112,13 @@ TEST_F(WWWImageTest, AddressOutsideTheWebFailsWithoutARequest) {
     EXPECT_EQ(server.RequestCount(), 0);
 }
 
-TEST_F(WWWImageTest, EmptyAddressDoesNothing) {
+TEST_F(WWWImageTest, EmptyAddressCompletesAtOnceWithoutARequest) {
     Load("");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].image, loader);
+    EXPECT_FALSE(calls[0].loaded);
     Frames(20);
-    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(calls.size(), 1u);
     EXPECT_EQ(image->GetSprite(), placeholder);
     EXPECT_EQ(server.RequestCount(), 0);
 }

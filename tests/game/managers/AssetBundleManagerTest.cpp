@@ -127,6 +127,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, BundleStartUpTest,
                                            StartUpCase{"FontOnly", false, true}, StartUpCase{"Both", true, true}),
                          [](const auto& info) { return std::string(info.param.label); });
 
+TEST_F(AssetBundleManagerTest, TheFontBundlesOtherFontsBecomeTheFontsFallbacksInBundleOrder) {
+    bundles.WriteManifest({});
+    for (const char* name : {"second.ttf", "myfont.ttf", "third.ttf"}) bundles.WriteFile(FONT + "/" + name, name);
+    bundles.WriteBundle(FONT, {{{"name", "second.ttf"}, {"type", "font"}, {"file", "second.ttf"}},
+                               {{"name", AssetBundleManager::FONT_ASSET}, {"type", "font"}, {"file", "myfont.ttf"}},
+                               {{"name", "third.ttf"}, {"type", "font"}, {"file", "third.ttf"}}});
+    CreateClient();
+    ASSERT_TRUE(RunUntilCompleted(1));
+
+    ASSERT_NE(manager->font, nullptr);
+    EXPECT_EQ(manager->font->GetName(), AssetBundleManager::FONT_ASSET);
+    std::vector<std::string> fallbacks;
+    for (const auto& fallback : manager->font->fallbacks) fallbacks.push_back(fallback->GetName());
+    EXPECT_EQ(fallbacks, (std::vector<std::string>{"second.ttf", "third.ttf"}));
+    EXPECT_EQ(manager->font, OpenBundle(FONT)->LoadAsset(AssetBundleManager::FONT_ASSET))
+        << "the font a template refers to carries the fallbacks too";
+}
+
 enum class Part { Clothing, Face, Hair };
 
 struct LookupCase {

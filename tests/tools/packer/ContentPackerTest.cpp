@@ -25,7 +25,9 @@ namespace fs = std::filesystem;
 using Files = std::map<std::string, std::vector<std::uint8_t>>;
 using Json = nlohmann::ordered_json;
 
-constexpr const char* TEST_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* TEST_FONT = PackOptions::DEFAULT_FONT;
+constexpr const char* CJK_FONT = PackOptions::DEFAULT_FALLBACK_FONT;
+constexpr const char* HANGUL_FONT = PackOptions::DEFAULT_HANGUL_FONT;
 
 const char* const SPRITE_BUNDLE = R"({"assets": [
     {"name": "dot.png", "type": "texture", "file": "art/dot.svg"},
@@ -71,8 +73,11 @@ public:
     }
     void Remove(const std::string& relativePath) const { fs::remove(content.Path() / relativePath); }
 
-    bool Pack(const fs::path& out, std::string& error, const fs::path& font = TEST_FONT) const {
-        return ContentPacker({content.Path(), out, font}).Pack(error);
+    bool Pack(const fs::path& out, std::string& error, const std::vector<fs::path>& fonts = {TEST_FONT}) const {
+        return Packer(out, fonts).Pack(error);
+    }
+    ContentPacker Packer(const fs::path& out, const std::vector<fs::path>& fonts) const {
+        return ContentPacker({content.Path(), out, fonts});
     }
     // The data folder inside the output folder, so its staging siblings can be seen.
     fs::path Out() const { return output.Path() / "data"; }
@@ -125,6 +130,49 @@ TEST_F(ContentPackerTest, WritesEveryBundleTheManifestTheTablesAndTheFont) {
     ASSERT_TRUE(model.ParseItemConfig(stream));
     ASSERT_NE(model.GetItemData("dot"), nullptr);
     EXPECT_EQ(model.GetItemData("dot")->model, "dot");
+}
+
+TEST_F(ContentPackerTest, TheFontBundleHoldsTheFontThenItsFallbacksInOrder) {
+    if (!PackOptions::IsHangulFontInstalled()) GTEST_SKIP() << "xfonts-base is not installed";
+    std::string error;
+    ASSERT_TRUE(demo.Pack(Out(), error, {TEST_FONT, CJK_FONT, HANGUL_FONT, TEST_FONT})) << error;
+
+    EXPECT_EQ(ReadJson(Out() / "assets/font/myfont/bundle.json"), Json::parse(R"({"assets": [
+        {"name": "myfont.ttf", "type": "font", "file": "myfont.ttf"},
+        {"name": "myfont_fallback.ttf", "type": "font", "file": "myfont_fallback.ttf"},
+        {"name": "myfont_fallback2.pcf.gz", "type": "font", "file": "myfont_fallback2.pcf.gz"},
+        {"name": "myfont_fallback3.ttf", "type": "font", "file": "myfont_fallback3.ttf"}]})"));
+    const std::map<std::string, std::string> sources = {{"myfont.ttf", TEST_FONT},
+                                                        {"myfont_fallback.ttf", CJK_FONT},
+                                                        {"myfont_fallback2.pcf.gz", HANGUL_FONT},
+                                                        {"myfont_fallback3.ttf", TEST_FONT}};
+    for (const auto& [file, source] : sources) {
+        EXPECT_EQ(Engine::FileSystem::ReadAll((Out() / "assets/font/myfont" / file).string()),
+                  Engine::FileSystem::ReadAll(source))
+            << file;
+    }
+}
+
+TEST_F(ContentPackerTest, NotesWhetherTheFontsDrawEveryAgeGateLine) {
+    struct Case {
+        std::vector<fs::path> fonts;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {PackOptions().fontPaths,
+         {PackOptions::IsHangulFontInstalled() ? "draw every character of the" : "have no glyphs for Hangul"}},
+        {{CJK_FONT}, {"have no glyphs for Latin", "have no glyphs for Cyrillic", "have no glyphs for Hangul"}},
+    };
+    for (const Case& c : cases) {
+        ContentPacker packer = demo.Packer(Out(), c.fonts);
+        std::string error;
+        ASSERT_TRUE(packer.Pack(error)) << error;
+        std::string notes;
+        for (const std::string& note : packer.Notes()) notes += note + "\n";
+        for (const std::string& part : c.expected) EXPECT_NE(notes.find(part), std::string::npos) << notes;
+        EXPECT_EQ(packer.Notes().size(), c.expected.size()) << notes;
+        EXPECT_NE(notes.find(c.fonts.front().string()), std::string::npos) << notes;
+    }
 }
 
 TEST_F(ContentPackerTest, ReplacesTheWholeDataFolder) {
@@ -247,7 +295,8 @@ TEST_F(ContentPackerTest, EachFaultFailsNamingItsFileAndLeavesTheDataAsItWas) {
         {"art that is no SVG",
          [](const DemoContent& t) { t.Write("bundles/assets/sprite/demo/art/dot.svg", "not a picture"); },
          "assets/sprite/demo/art/dot.svg", "cannot rasterise"},
-        {"font missing", [](const DemoContent&) {}, "font", "none.ttf: no such file"},
+        {"font missing", [](const DemoContent&) {}, "none.ttf", "no such file"},
+        {"fallback font missing", [](const DemoContent&) {}, "none.ttf", "no such file"},
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.what);
@@ -256,8 +305,12 @@ TEST_F(ContentPackerTest, EachFaultFailsNamingItsFileAndLeavesTheDataAsItWas) {
         ASSERT_TRUE(fresh.Pack(fresh.Out(), error)) << error;
         const Files before = Snapshot(fresh.Out());
         fault.make(fresh);
-        const fs::path font = fault.file == "font" ? fresh.Content() / "none.ttf" : fs::path(TEST_FONT);
-        EXPECT_FALSE(fresh.Pack(fresh.Out(), error, font));
+        const fs::path none = fresh.Content() / "none.ttf";
+        const std::string what = fault.what;
+        const std::vector<fs::path> fonts = what == "font missing"            ? std::vector<fs::path>{none}
+                                            : what == "fallback font missing" ? std::vector<fs::path>{TEST_FONT, none}
+                                                                              : std::vector<fs::path>{TEST_FONT};
+        EXPECT_FALSE(fresh.Pack(fresh.Out(), error, fonts));
         EXPECT_NE(error.find(fault.file), std::string::npos) << error;
         EXPECT_NE(error.find(fault.problem), std::string::npos) << error;
         EXPECT_TRUE(Snapshot(fresh.Out()) == before) << "the data folder changed";

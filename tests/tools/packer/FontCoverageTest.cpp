@@ -1,3 +1,4 @@
+#include "tools/packer/ContentPacker.h"
 #include "tools/packer/FontCoverage.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@ namespace {
 using Game::Const::TextConst;
 
 constexpr const char* LATIN_AND_CYRILLIC_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* CJK_FONT = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
+constexpr const char* HANGUL_FONT = "/usr/share/fonts/X11/misc/18x18ko.pcf.gz";
 
 bool Contains(const std::vector<std::string>& texts, const std::string& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
@@ -53,7 +56,7 @@ TEST_F(FontCoverageTest, AgeGateTextsHoldEveryLanguagesLinesOnceAndPutTheLanguag
 TEST_F(FontCoverageTest, NamesTheScriptsAFontCannotDraw) {
     std::string error;
     const auto gaps = FontCoverage::Check(
-        LATIN_AND_CYRILLIC_FONT,
+        {LATIN_AND_CYRILLIC_FONT},
         {"Bekræft dit fødselsår", "Для продолжения", "계속하려면", "続行するには、生まれた", "계속"}, error);
     ASSERT_TRUE(gaps) << error;
     EXPECT_EQ(FindGap(*gaps, "Latin"), nullptr);
@@ -70,15 +73,70 @@ TEST_F(FontCoverageTest, NamesTheScriptsAFontCannotDraw) {
 TEST_F(FontCoverageTest, ACoveredTextLeavesNoGap) {
     std::string error;
     const auto gaps =
-        FontCoverage::Check(LATIN_AND_CYRILLIC_FONT, {"Please verify your year of birth to continue"}, error);
+        FontCoverage::Check({LATIN_AND_CYRILLIC_FONT}, {"Please verify your year of birth to continue"}, error);
     ASSERT_TRUE(gaps) << error;
     EXPECT_TRUE(gaps->empty());
 }
 
-TEST_F(FontCoverageTest, AMissingFontIsReported) {
+TEST_F(FontCoverageTest, TheLatinCjkAndHangulChainDrawsEveryAgeGateLine) {
+    if (!Packer::PackOptions::IsHangulFontInstalled()) GTEST_SKIP() << "xfonts-base is not installed";
     std::string error;
-    EXPECT_FALSE(FontCoverage::Check("/nonexistent/font.ttf", {"a"}, error));
-    EXPECT_NE(error.find("/nonexistent/font.ttf"), std::string::npos) << error;
+    const auto gaps =
+        FontCoverage::Check({LATIN_AND_CYRILLIC_FONT, CJK_FONT, HANGUL_FONT}, FontCoverage::AgeGateTexts(), error);
+    ASSERT_TRUE(gaps) << error;
+    for (const ScriptGap& gap : *gaps) ADD_FAILURE() << gap.script << ": " << gap.characters;
+}
+
+struct ChainCase {
+    const char* label;
+    std::vector<std::string> fonts;
+    std::vector<std::string> gapScripts;
+};
+
+TEST_F(FontCoverageTest, ShorterChainsLeaveTheirScriptsUncovered) {
+    const std::vector<ChainCase> cases = {
+        {"no Hangul syllables in the CJK font", {LATIN_AND_CYRILLIC_FONT, CJK_FONT}, {"Hangul"}},
+        {"the CJK font alone", {CJK_FONT}, {"Latin", "Hangul", "Cyrillic"}},
+    };
+    for (const ChainCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::string error;
+        const auto gaps = FontCoverage::Check(c.fonts, FontCoverage::AgeGateTexts(), error);
+        ASSERT_TRUE(gaps) << error;
+        std::vector<std::string> scripts;
+        for (const ScriptGap& gap : *gaps) scripts.push_back(gap.script);
+        EXPECT_EQ(scripts, c.gapScripts);
+    }
+    std::string error;
+    const auto gaps = FontCoverage::Check({CJK_FONT}, FontCoverage::AgeGateTexts(), error);
+    ASSERT_TRUE(gaps) << error;
+    const ScriptGap* latin = FindGap(*gaps, "Latin");
+    ASSERT_NE(latin, nullptr);
+    EXPECT_NE(latin->characters.find("ü"), std::string::npos) << latin->characters;
+    EXPECT_NE(latin->characters.find("ı"), std::string::npos) << latin->characters;
+    EXPECT_EQ(FindGap(*gaps, "Hangul")->textCount, 2);
+}
+
+// A text with characters of two scripts is counted against the one font that draws the most of it.
+TEST_F(FontCoverageTest, ATextNoFontDrawsWholeReportsWhatItsBestFontLacks) {
+    std::string error;
+    const auto gaps = FontCoverage::Check({CJK_FONT, LATIN_AND_CYRILLIC_FONT}, {"Hello 你"}, error);
+    ASSERT_TRUE(gaps) << error;
+    ASSERT_EQ(gaps->size(), 1u);
+    EXPECT_EQ((*gaps)[0].script, "CJK ideographs");
+    EXPECT_EQ((*gaps)[0].characters, "你");
+}
+
+TEST_F(FontCoverageTest, AMissingOrAbsentFontIsReported) {
+    for (const std::vector<std::string>& fonts : std::vector<std::vector<std::string>>{
+             {"/nonexistent/font.ttf"}, {LATIN_AND_CYRILLIC_FONT, "/nonexistent/font.ttf"}}) {
+        std::string error;
+        EXPECT_FALSE(FontCoverage::Check(fonts, {"a"}, error));
+        EXPECT_NE(error.find("/nonexistent/font.ttf"), std::string::npos) << error;
+    }
+    std::string error;
+    EXPECT_FALSE(FontCoverage::Check({}, {"a"}, error));
+    EXPECT_NE(error.find("no font"), std::string::npos) << error;
 }
 
 }  // namespace

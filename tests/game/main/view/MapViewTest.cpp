@@ -4,8 +4,15 @@
 
 #include <string>
 
+#include "engine/platform/LocalTime.h"
 #include "engine/platform/Preferences.h"
+#include "game/components/BlinkObject.h"
 #include "game/components/UIEventSystem.h"
+#include "game/components/mapview/MapViewCarManager.h"
+#include "game/components/mapview/MapViewCat.h"
+#include "game/components/mapview/MapViewCatManager.h"
+#include "game/components/mapview/MapViewClock.h"
+#include "game/components/mapview/MapViewClound.h"
 #include "game/core/Client.h"
 #include "game/main/controller/SceneController.h"
 #include "game/main/model/SceneModel.h"
@@ -30,11 +37,23 @@ const Json FADER = {{"type", "CanvasGroup"}};
 
 Json Place(const std::string& name) { return Rect(name, Json::array(), Rect("Image", IMAGE)); }
 
-Json MapLayout() {
+Json Road(const std::string& name) { return Rect(name, Json::array(), {Rect("Up"), Rect("Down")}); }
+
+// Decorations found by their names, an inactive one among them.
+Json Decorations() {
+    Json clock = Rect("Clock1", Json::array(), {Rect("Hour"), Rect("Minute"), Rect("Second")});
+    Json cars = Rect("Cars", Json::array(), Hidden(Rect("Car1", Json::array(), Rect("Tyre1"))));
+    return {Rect("Cat1"), Rect("Cat4"), Rect("Clound1"), Hidden(Rect("Clound2")), clock,
+            Rect("Eye1"), cars,         Road("CarTop"),  Road("CarBottom")};
+}
+
+Json MapLayout(const Json& decorations = Json::array()) {
     Json sun = Rect("BtnSun", Json::array(), {Rect("Image", IMAGE), Rect("Sun"), Rect("Moon")});
-    Json content = Rect("MainContent", Json::array(),
-                        {Place("BtnSceneA"), Place("BtnSceneB"), Place("BtnSceneC"), Place("BtnSceneD"),
-                         Place("BtnSceneE"), sun, Rect("DayMask"), Rect("NightMask")});
+    Json children = {Place("BtnSceneA"), Place("BtnSceneB"), Place("BtnSceneC"),
+                     Place("BtnSceneD"), Place("BtnSceneE"), sun,
+                     Rect("DayMask"),    Rect("NightMask")};
+    for (const Json& decoration : decorations) children.push_back(decoration);
+    Json content = Rect("MainContent", Json::array(), children);
     Json reset = Rect("BtnReset", IMAGE, {Rect("FillBG", RING), Rect("Icon")});
     return Rect(
         "MapView", Json::array(),
@@ -51,6 +70,7 @@ protected:
         bundles.WriteTemplateBundle("prefabs/ui/mainview", "MainView.prefab", Rect("MainView"));
         bundles.WriteTemplateBundle("prefabs/ui/mapview", "MapView.prefab", MapLayout());
     }
+    ~MapViewTest() override { Engine::LocalTime::ClearOverride(); }
 
     Controller::SceneController& Clr() const { return *Client::Instance->sceneClr; }
     MapView& View() const { return *Clr().mapView; }
@@ -79,6 +99,16 @@ protected:
         Pointer(path, PointerEventKind::PointerClick);
     }
 
+    template <typename T>
+    T* On(const std::string& path) const {
+        return View().GetChild("MainContent/" + path)->GetGameObject()->GetComponent<T>();
+    }
+
+    int CarsOn(const std::string& road) const {
+        Engine::Transform* lane = View().GetChild("MainContent/" + road);
+        return lane->Find("Up")->GetChildCount() + lane->Find("Down")->GetChildCount();
+    }
+
     bool Shown(const std::string& path) const { return View().GetChild(path)->GetGameObject()->IsActiveSelf(); }
     float Fill() const { return View().btnResetBG->GetFillAmount(); }
 };
@@ -102,6 +132,40 @@ TEST_F(MapViewTest, OnlyPlaceCWorksUntilItWasEnteredOnce) {
     EXPECT_FALSE(Shown("TipsMask"));
     Tap("MainContent/BtnSceneA/Image");
     EXPECT_EQ(Clr().sceneType, SceneType::SCENE_5);
+}
+
+TEST_F(MapViewTest, DecorationsAreAddedByNameAndOnlyCat4WobblesBeforeTheFirstVisit) {
+    using namespace BasicScript::Component;
+    Engine::LocalTime::Override({2024, 5, 1, 3, 30, 15});
+    bundles.WriteTemplateBundle("prefabs/ui/mapview", "MapView.prefab", MapLayout(Decorations()));
+    StartGame();
+    OpenMap();
+    ASSERT_TRUE(View().catManager);
+    EXPECT_EQ(View().layoutObject->GetComponent<MapViewCatManager>(), View().catManager.Get());
+    EXPECT_TRUE(View().catManager->isStart);
+    EXPECT_EQ(On<MapViewCat>("Cat1"), nullptr);
+    ASSERT_EQ(View().catManager->cats.size(), 1u);
+    EXPECT_EQ(View().catManager->cats[0], On<MapViewCat>("Cat4"));
+    EXPECT_NE(On<BlinkObject>("Eye1"), nullptr);
+    EXPECT_NE(On<MapViewClound>("Clound1"), nullptr);
+    EXPECT_EQ(On<MapViewClound>("Clound2"), nullptr);
+    ASSERT_NE(On<MapViewClock>("Clock1"), nullptr);
+    EXPECT_FLOAT_EQ(View().GetChild("MainContent/Clock1/Minute")->GetLocalRotationZ(), 180);
+    auto* cars = On<MapViewCarManager>("Cars");
+    ASSERT_NE(cars, nullptr);
+    EXPECT_EQ(cars->top, View().GetChild("MainContent/CarTop"));
+    EXPECT_EQ(cars->bottom, View().GetChild("MainContent/CarBottom"));
+    Frames(2);
+    for (const char* road : {"CarTop", "CarBottom"}) {
+        EXPECT_GE(CarsOn(road), 2) << road;
+        EXPECT_LE(CarsOn(road), 4) << road;
+    }
+
+    Tap("MainContent/BtnSceneC/Image");
+    OpenMap();
+    ASSERT_EQ(View().catManager->cats.size(), 2u);
+    EXPECT_EQ(View().catManager->cats[0], On<MapViewCat>("Cat1"));
+    EXPECT_EQ(View().catManager->cats[1], On<MapViewCat>("Cat4"));
 }
 
 TEST_F(MapViewTest, BackButtonLeadsToTheTitle) {

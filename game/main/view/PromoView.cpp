@@ -1,0 +1,196 @@
+#include "game/main/view/PromoView.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Instantiate.h"
+#include "engine/core/Log.h"
+#include "engine/net/Http.h"
+#include "engine/platform/InstalledApps.h"
+#include "engine/platform/UrlOpener.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/components/UIEventSystem.h"
+#include "game/components/WWWImage.h"
+#include "game/main/controller/SceneController.h"
+#include "game/main/model/SceneModel.h"
+
+namespace Game::Main::View {
+
+using BasicScript::Component::WWWImage;
+using Json = nlohmann::json;
+
+namespace {
+
+constexpr float ROW_X = -300;
+constexpr float ROW_TOP = -20;
+constexpr float ROW_HEIGHT = 170;
+constexpr float LIST_MARGIN = 20;
+constexpr float STAR_SPACING = 24;
+constexpr int64_t MAX_STARS = 5;
+
+// The list comes from the network: a field of the wrong type counts as absent.
+std::string ReadString(const Json& object, const char* key) {
+    auto found = object.find(key);
+    return found != object.end() && found->is_string() ? found->get<std::string>() : "";
+}
+
+int ReadStar(const Json& object) {
+    auto found = object.find("star");
+    if (found == object.end() || !found->is_number_integer()) return 0;
+    if (found->is_number_unsigned()) return static_cast<int>(std::min<uint64_t>(found->get<uint64_t>(), MAX_STARS));
+    return static_cast<int>(std::clamp<int64_t>(found->get<int64_t>(), 0, MAX_STARS));
+}
+
+// Only web addresses are fetched or opened.
+std::string WebAddress(const Json& object, const char* key) {
+    std::string address = ReadString(object, key);
+    return Engine::Http::IsAllowedUrl(address) ? address : "";
+}
+
+void Place(Engine::GameObject& object, Engine::Vector2 anchored) {
+    object.GetTransform()->SetLocalScale({1, 1, 1});
+    if (auto* rect = Engine::RectTransform::Of(object)) rect->SetAnchoredPosition(anchored);
+    object.SetActive(true);
+}
+
+void SetText(const Engine::Transform& row, const std::string& path, const std::string& text) {
+    Engine::Transform* label = row.Find(path);
+    if (auto* component = label ? label->GetGameObject()->GetComponent<Engine::Text>() : nullptr) {
+        component->SetText(text);
+    }
+}
+
+void SetShown(const Engine::Transform& row, const std::string& path, bool shown) {
+    if (Engine::Transform* child = row.Find(path)) child->GetGameObject()->SetActive(shown);
+}
+
+// The template star is the first; the others are copies beside it.
+void ShowStars(const Engine::Transform& row, int star) {
+    Engine::Transform* stars = row.Find("Stars");
+    Engine::Transform* first = stars ? stars->Find("0") : nullptr;
+    if (!first) return;
+    for (int i = 1; i < star; ++i) {
+        Engine::GameObject* copy = Engine::Instantiate(*first->GetGameObject(), stars);
+        if (copy) Place(*copy, {STAR_SPACING * i, 0});
+    }
+}
+
+}  // namespace
+
+struct PromoView::App {
+    std::string id;
+    std::string title;
+    std::string des;
+    std::string icon;
+    int star = 0;
+    std::string url;
+    bool install = false;
+};
+
+PromoView::PromoView(Controller::SceneController* clr) : BaseView("prefabs/ui/promoview", "PromoView"), clr(clr) {}
+
+void PromoView::OnLoaded() {
+    content = GetChild("Content");
+    BuildRows();
+    btnClose = GetChild("Content/BtnClose");
+    if (btnClose) {
+        Core::UIEventSystem::Get(*btnClose->GetGameObject())
+            ->AddEventListener(Engine::PointerEventKind::PointerClick, Handler(&PromoView::OnBtnCloseClick));
+    }
+}
+
+std::vector<std::string> PromoView::GetAllApps() {
+    Engine::InstalledApps::Result result = Engine::InstalledApps::Query();
+    if (!result.error.empty()) Engine::Log::Warning("the installed apps could not be read: " + result.error);
+    return result.names;
+}
+
+bool PromoView::IsInstallApp(const std::string& name, const std::vector<std::string>& allApps) {
+    return std::find(allApps.begin(), allApps.end(), name) != allApps.end();
+}
+
+void PromoView::BuildRows() {
+    const std::string& text = Model::SceneModel::Instance()->promoTxt;
+    if (text.empty()) return;
+    const Json list = Json::parse(text, nullptr, false);
+    if (!list.is_array()) {
+        Engine::Log::Warning("the app list is not a JSON array");
+        return;
+    }
+    const std::vector<std::string> allApps = GetAllApps();
+    std::vector<App> apps;
+    std::vector<App> installed;
+    for (const Json& object : list) {
+        if (!object.is_object()) continue;
+        App app{ReadString(object, "id"),  ReadString(object, "title"),
+                ReadString(object, "des"), WebAddress(object, "icon"),
+                ReadStar(object),          WebAddress(object, "url")};
+        app.install = IsInstallApp(app.id, allApps);
+        (app.install ? installed : apps).push_back(std::move(app));
+    }
+    apps.insert(apps.end(), installed.begin(), installed.end());
+
+    Engine::Transform* listContent = GetChild("Content/ScrollView/Viewport/Content");
+    Engine::Transform* demo = listContent ? listContent->Find("Demo") : nullptr;
+    if (!demo) return;
+    for (size_t i = 0; i < apps.size(); ++i) BuildRow(static_cast<int>(i), apps[i], *demo, *listContent);
+    if (auto* rect = Engine::RectTransform::Of(*listContent->GetGameObject())) {
+        rect->SetSizeDelta({rect->GetSizeDelta().x, ROW_HEIGHT * static_cast<float>(apps.size()) + LIST_MARGIN});
+    }
+    StartNextIcon();
+}
+
+void PromoView::BuildRow(int index, const App& app, const Engine::Transform& demo, Engine::Transform& list) {
+    Engine::GameObject* row = Engine::Instantiate(*demo.GetGameObject(), &list);
+    if (!row) return;
+    row->SetName(std::to_string(index));
+    Place(*row, {ROW_X, -ROW_HEIGHT * static_cast<float>(index) + ROW_TOP});
+    const Engine::Transform& rowTransform = *row->GetTransform();
+    SetText(rowTransform, "Title", app.title);
+    SetText(rowTransform, "Description", app.des);
+    AddIconLoader(rowTransform, app.icon);
+    SetShown(rowTransform, "Btn/Complete", app.install);
+    SetShown(rowTransform, "Btn/Down", !app.install);
+    ShowStars(rowTransform, app.star);
+    auto* button = row->GetComponent<Engine::Button>();
+    if (button && !app.url.empty()) button->AddClickListener(Handler(&PromoView::OnRowClick, app.url));
+}
+
+void PromoView::AddIconLoader(const Engine::Transform& row, const std::string& icon) {
+    Engine::Transform* holder = row.Find("Icon");
+    if (!holder || icon.empty()) return;
+    auto* loader = holder->GetGameObject()->AddComponent<WWWImage>();
+    std::weak_ptr<PromoView> weak = std::static_pointer_cast<PromoView>(shared_from_this());
+    loader->Init(icon, holder->GetGameObject()->GetComponent<Engine::Image>(), [weak](WWWImage& finished, bool) {
+        if (auto view = weak.lock()) view->IconLoadComplete(finished);
+    });
+    iconLoaders.emplace_back(loader);
+}
+
+void PromoView::IconLoadComplete(WWWImage& loader) {
+    std::erase_if(iconLoaders, [&loader](const Engine::Ref<WWWImage>& waiting) { return waiting == &loader; });
+    if (IsDestroyed()) {
+        iconLoaders.clear();
+        return;
+    }
+    StartNextIcon();
+}
+
+void PromoView::StartNextIcon() {
+    // A loader whose row was destroyed with the layout never calls back.
+    std::erase_if(iconLoaders, [](const Engine::Ref<WWWImage>& waiting) { return !waiting; });
+    if (!iconLoaders.empty()) iconLoaders.front()->Load();
+}
+
+void PromoView::OnBtnCloseClick() { clr->OCPromoView(false, false); }
+
+void PromoView::OnRowClick(const std::string& url) { Engine::UrlOpener::Open(url); }
+
+}  // namespace Game::Main::View
