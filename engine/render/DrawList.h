@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/assets/Asset.h"
@@ -14,6 +16,19 @@ namespace Engine {
 struct DrawVertex {
     Vector2 position;
     Vector2 uv;
+};
+
+// A rectangle in screen pixels, origin bottom left.
+struct ScreenRect {
+    Vector2 min;
+    Vector2 max;
+    bool Contains(Vector2 point) const {
+        return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
+    }
+    ScreenRect Intersect(const ScreenRect& other) const {
+        return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},
+                {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};
+    }
 };
 
 // One renderer's shape for this frame, ready for any backend.
@@ -29,6 +44,8 @@ struct DrawItem {
     // Texels become their luminance before the colour applies.
     bool grey = false;
     float z = 0;
+    // Interface items inside scroll views: only what lies in here is drawn. None: all of it.
+    std::optional<ScreenRect> clip;
     // The renderer's instance id: its creation order.
     uint64_t order = 0;
 };

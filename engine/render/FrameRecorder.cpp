@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RadialFill.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextRasterizer.h"
 
@@ -191,7 +192,9 @@ void FrameRecorder::RecordUiTree(const GameObject& object, DrawList& list) {
         std::optional<DrawItem> item;
         if (auto* image = dynamic_cast<const Image*>(component.get())) item = RecordImage(*image);
         if (auto* text = dynamic_cast<const Text*>(component.get())) item = RecordText(*text);
-        if (item) list.push_back(std::move(*item));
+        if (!item) continue;
+        item->clip = ScrollView::ClipOf(object);
+        list.push_back(std::move(*item));
     }
     for (const Transform* child : object.GetTransform()->Children()) RecordUiTree(*child->GetGameObject(), list);
 }

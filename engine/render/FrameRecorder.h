@@ -44,7 +44,8 @@ public:
 
     // The interface, drawn after the world: the images and texts under active root canvases, lowest
     // sorting order first, each canvas in hierarchy order. Positions are screen pixels, origin bottom
-    // left. Canvas group alphas multiply the images' and texts' colours.
+    // left. Canvas group alphas multiply the images' and texts' colours. Items inside scroll view
+    // viewports carry the viewports' clip.
     static DrawList RecordUi(const World& world);
     // Null when the image shows nothing (empty rectangle, zero fill, sprite without pixels, no canvas).
     static std::optional<DrawItem> RecordImage(const Image& image);

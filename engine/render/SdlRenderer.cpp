@@ -1,6 +1,7 @@
 #include "engine/render/SdlRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@ namespace {
 constexpr int CHANNELS = 4;
 
 Uint8 ToByte(float value) { return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); }
+
+int RoundToPixel(float value) { return static_cast<int>(std::lround(value)); }
 
 std::vector<uint8_t> GreyPixels(const Texture& asset) {
     std::vector<uint8_t> grey = asset.rgba;
@@ -33,19 +36,30 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::Draw(const DrawList& list, const ViewRect& view) {
-    DrawItems(list, [&view](Vector2 world) { return view.ToPixel(world); });
+    auto toPixel = [&view](Vector2 world) { return view.ToPixel(world); };
+    DrawItems(list, toPixel, view.screenHeight);
 }
 
 void SdlRenderer::DrawUi(const DrawList& ui, int screenHeight) {
     float bottom = static_cast<float>(screenHeight);
-    DrawItems(ui, [bottom](Vector2 screen) { return Vector2{screen.x, bottom - screen.y}; });
+    auto toPixel = [bottom](Vector2 screen) { return Vector2{screen.x, bottom - screen.y}; };
+    DrawItems(ui, toPixel, screenHeight);
 }
 
-void SdlRenderer::DrawItems(const DrawList& list, const std::function<Vector2(Vector2)>& toPixel) {
+SDL_Rect SdlRenderer::ToSdlClip(const ScreenRect& clip, int screenHeight) {
+    int left = RoundToPixel(clip.min.x);
+    int top = RoundToPixel(screenHeight - clip.max.y);
+    int right = RoundToPixel(clip.max.x);
+    int bottom = RoundToPixel(screenHeight - clip.min.y);
+    return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+}
+
+void SdlRenderer::DrawItems(const DrawList& list, const std::function<Vector2(Vector2)>& toPixel, int screenHeight) {
     DropDeadTextures();
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     std::vector<SDL_Vertex> vertices;
     for (const DrawItem& item : list) {
+        if (!ApplyClip(item.clip, screenHeight)) continue;
         SDL_Texture* texture = item.texture ? TextureFor(item) : nullptr;
         if (item.texture && !texture) continue;
         SDL_Color color{ToByte(item.color.r), ToByte(item.color.g), ToByte(item.color.b), ToByte(item.color.a)};
@@ -57,6 +71,19 @@ void SdlRenderer::DrawItems(const DrawList& list, const std::function<Vector2(Ve
         SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), item.indices.data(),
                            static_cast<int>(item.indices.size()));
     }
+    ApplyClip(std::nullopt, screenHeight);
+}
+
+bool SdlRenderer::ApplyClip(const std::optional<ScreenRect>& clip, int screenHeight) {
+    std::optional<SDL_Rect> wanted;
+    if (clip) wanted = ToSdlClip(*clip, screenHeight);
+    // Nothing shows through an empty clip, so the item is not sent at all.
+    if (wanted && (wanted->w == 0 || wanted->h == 0)) return false;
+    bool same = wanted.has_value() == appliedClip.has_value() &&
+                (!wanted || SDL_RectEquals(&*wanted, &*appliedClip) == SDL_TRUE);
+    if (!same) SDL_RenderSetClipRect(renderer, wanted ? &*wanted : nullptr);
+    appliedClip = wanted;
+    return true;
 }
 
 void SdlRenderer::DropDeadTextures() {

@@ -27,6 +27,31 @@ uint8_t ToByte(float value) { return static_cast<uint8_t>(std::clamp(value, 0.0f
 
 float ToUnit(uint8_t value) { return value / 255.0f; }
 
+// Inclusive pixel columns and rows, rows from the top.
+struct PixelBox {
+    int minX;
+    int maxX;
+    int minY;
+    int maxY;
+};
+
+// The frame's pixels the triangle's bounding box touches.
+PixelBox Covered(Vector2 a, Vector2 b, Vector2 c, int width, int height) {
+    return {std::max(0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x})))),
+            std::min(width - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x})))),
+            std::max(0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y})))),
+            std::min(height - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))))};
+}
+
+int RoundToPixel(float value) { return static_cast<int>(std::lround(value)); }
+
+// Clip edges round to the nearest pixel border, the way the SDL renderer's clip rectangle does.
+PixelBox Clipped(PixelBox box, const ScreenRect& clip, int height) {
+    return {std::max(box.minX, RoundToPixel(clip.min.x)), std::min(box.maxX, RoundToPixel(clip.max.x) - 1),
+            std::max(box.minY, RoundToPixel(height - clip.max.y)),
+            std::min(box.maxY, RoundToPixel(height - clip.min.y) - 1)};
+}
+
 }  // namespace
 
 void SoftwareRenderer::Render(const DrawList& list, const ViewRect& view, Color background) {
@@ -66,12 +91,10 @@ void SoftwareRenderer::DrawTriangle(const DrawItem& item, ScreenVertex a, Screen
         std::swap(b, c);
         area = -area;
     }
-    int minX = std::max(0, static_cast<int>(std::floor(std::min({a.position.x, b.position.x, c.position.x}))));
-    int maxX = std::min(width - 1, static_cast<int>(std::ceil(std::max({a.position.x, b.position.x, c.position.x}))));
-    int minY = std::max(0, static_cast<int>(std::floor(std::min({a.position.y, b.position.y, c.position.y}))));
-    int maxY = std::min(height - 1, static_cast<int>(std::ceil(std::max({a.position.y, b.position.y, c.position.y}))));
-    for (int y = minY; y <= maxY; ++y) {
-        for (int x = minX; x <= maxX; ++x) {
+    PixelBox box = Covered(a.position, b.position, c.position, width, height);
+    if (item.clip) box = Clipped(box, *item.clip, height);
+    for (int y = box.minY; y <= box.maxY; ++y) {
+        for (int x = box.minX; x <= box.maxX; ++x) {
             Vector2 centre{x + 0.5f, y + 0.5f};
             float weightA = Edge(b.position, c.position, centre);
             float weightB = Edge(c.position, a.position, centre);

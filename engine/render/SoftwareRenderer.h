@@ -26,7 +26,7 @@ public:
 
     // Sizes the frame to the view's screen, fills it with the background and draws the list.
     void Render(const DrawList& list, const ViewRect& view, Color background);
-    // Over the rendered frame: an interface list, positions in screen pixels from the bottom left.
+    // Over the rendered frame: an interface list, positions and clips in screen pixels from the bottom left.
     void RenderUi(const DrawList& ui);
 
     int GetWidth() const { return width; }

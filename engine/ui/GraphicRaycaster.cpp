@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 
 namespace Engine {
@@ -18,6 +19,8 @@ bool Hits(const Graphic& graphic, Vector2 screenPoint) {
     if (!graphic.IsEnabled() || !graphic.IsRaycastTarget()) return false;
     const RectTransform* rect = RectTransform::Of(*graphic.GetGameObject());
     if (!rect) return false;
+    std::optional<ScreenRect> clip = ScrollView::ClipOf(*graphic.GetGameObject());
+    if (clip && !clip->Contains(screenPoint)) return false;
     std::optional<Vector2> local = rect->ScreenPointToLocalPointInRectangle(screenPoint);
     return local && rect->GetRect().Contains(*local);
 }

@@ -21,7 +21,8 @@ struct RaycastResult {
 
 // Finds the images and texts of its canvas under a screen point: enabled raycast
 // targets on active objects, outside canvas groups that let ray casts
-// through. Later siblings draw on top and so are hit first.
+// through, and inside the viewports of scroll views around them. Later siblings draw on top and so
+// are hit first.
 class GraphicRaycaster : public Component {
 public:
     // Appends this canvas's hits, topmost first; nothing when the object holds no root canvas.

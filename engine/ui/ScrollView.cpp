@@ -1,6 +1,7 @@
 #include "engine/ui/ScrollView.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/assets/TemplateFields.h"
 #include "engine/scene/GameObject.h"
@@ -16,7 +17,33 @@ RectTransform* CopyOf(const Ref<RectTransform>& rect, const std::map<const GameO
     return found == copies.end() ? rect.Get() : RectOf(found->second);
 }
 
+ScreenRect ScreenBounds(const RectTransform& rect) {
+    std::array<Vector2, 4> corners = rect.GetCanvasCorners();
+    ScreenRect bounds{corners[0], corners[0]};
+    for (Vector2 corner : corners) {
+        bounds.min = {std::min(bounds.min.x, corner.x), std::min(bounds.min.y, corner.y)};
+        bounds.max = {std::max(bounds.max.x, corner.x), std::max(bounds.max.y, corner.y)};
+    }
+    return bounds;
+}
+
 }  // namespace
+
+std::optional<ScreenRect> ScrollView::ClipOf(const GameObject& object) {
+    // A viewport is the scroll view's own rectangle or one below it, so the scroll views that can hold
+    // the object sit on it or above it.
+    const Transform* transform = object.GetTransform();
+    std::optional<ScreenRect> clip;
+    for (const Transform* node = transform; node; node = node->GetParent()) {
+        for (const ScrollView* scroll : node->GetGameObject()->GetComponents<ScrollView>()) {
+            const RectTransform* view = scroll->GetViewport();
+            if (!view || !transform->IsChildOf(view)) continue;
+            ScreenRect bounds = ScreenBounds(*view);
+            clip = clip ? clip->Intersect(bounds) : bounds;
+        }
+    }
+    return clip;
+}
 
 float ScrollView::Travel::Clamp(float position) const {
     return std::clamp(position, std::min(start, end), std::max(start, end));

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
 
@@ -12,8 +14,13 @@ namespace Engine {
 // Drags its content rectangle inside the viewport along the enabled axes. The
 // content never leaves the viewport; content smaller than the viewport stays
 // at its top (and left). The content must be a direct, unscaled child of the viewport.
+// Whatever lies below the viewport shows and takes pointers only inside it.
 class ScrollView : public PointerHandler {
 public:
+    // Where the object may show on screen: the intersection of the viewports of the scroll views whose
+    // viewport holds the object (or is it). None when no viewport holds it.
+    static std::optional<ScreenRect> ClipOf(const GameObject& object);
+
     RectTransform* GetContent() const { return content.Get(); }
     void SetContent(RectTransform* value) { content = value; }
     // Its own rectangle unless another one was set.

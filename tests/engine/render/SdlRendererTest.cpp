@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 
 #include "engine/render/FrameRecorder.h"
@@ -79,6 +80,24 @@ TEST_F(SdlRendererTest, UploadsEachTextureOnceAndDropsItWithTheAsset) {
     texture.reset();
     Draw(renderer);
     EXPECT_EQ(renderer.GetCachedTextureCount(), 0u);
+}
+
+TEST(SdlRendererClipTest, TurnsBottomLeftClipsIntoTopLeftRectangles) {
+    struct Case {
+        ScreenRect clip;
+        int screenHeight;
+        SDL_Rect sdl;
+    } cases[] = {
+        {{{10, 20}, {30, 50}}, 200, {10, 150, 20, 30}},
+        {{{10.4f, 20.6f}, {30.6f, 49.4f}}, 100, {10, 51, 21, 28}},
+        {{{-10, -10}, {50, 300}}, 200, {-10, -100, 60, 310}},
+        {{{30, 20}, {10, 50}}, 200, {30, 150, 0, 30}},
+    };
+    for (const Case& c : cases) {
+        SDL_Rect sdl = SdlRenderer::ToSdlClip(c.clip, c.screenHeight);
+        EXPECT_EQ((std::array{sdl.x, sdl.y, sdl.w, sdl.h}), (std::array{c.sdl.x, c.sdl.y, c.sdl.w, c.sdl.h}))
+            << c.clip.min.x << "," << c.clip.min.y << " .. " << c.clip.max.x << "," << c.clip.max.y;
+    }
 }
 
 }  // namespace

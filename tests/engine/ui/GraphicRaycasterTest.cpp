@@ -8,6 +8,7 @@
 
 #include "engine/runner/Runner.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiTestScene.h"
 
@@ -98,6 +99,15 @@ TEST_F(GraphicRaycasterTest, TextsAreHitOnlyWhenTheyAreRaycastTargets) {
     EXPECT_EQ(Top(RIGHT), "Front");
     text->SetRaycastTarget(true);
     EXPECT_EQ(HitNames(RIGHT), (std::vector<std::string>{"Label", "Front", "Back"}));
+}
+
+TEST_F(GraphicRaycasterTest, ImagesAreHitOnlyInsideTheirScrollViewport) {
+    // The viewport covers 50..150 across over the back panel's left end; the row sticks out to 200.
+    GameObject* viewport = UiTest::MakeRect("Viewport", canvas, {-100, 0}, {100, 100});
+    viewport->AddComponent<ScrollView>();
+    UiTest::MakeImage("Row", viewport, {50, 0}, {100, 100});
+    EXPECT_EQ(HitNames({125, 150}), (std::vector<std::string>{"Row", "Back"})) << "the shown part";
+    EXPECT_EQ(HitNames({175, 150}), (std::vector<std::string>{"Back"})) << "the clipped-off part";
 }
 
 }  // namespace

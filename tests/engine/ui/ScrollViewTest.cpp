@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "engine/assets/Instantiate.h"
@@ -146,6 +147,41 @@ TEST_F(ScrollViewTest, TemplatesSetTheFieldsAndCopiesPointAtTheirOwnContent) {
         EXPECT_EQ(scroll->GetViewport(), RectTransform::Of(*root));
         EXPECT_EQ(scroll->GetContent(), RectTransform::Of(*root->GetTransform()->Find("Content")->GetGameObject()));
     }
+}
+
+TEST_F(ScrollViewTest, ClipsTheObjectsItsViewportHoldsToTheViewportOnScreen) {
+    // The viewport covers 100..300 across and 100..200 up; the content hangs 300 tall from its top.
+    ScrollView* outer = MakeScrollView({200, 300});
+    GameObject* viewport = outer->GetGameObject();
+    GameObject* row = UiTest::MakeRect("Row", content->GetGameObject(), {0, -100}, {200, 50});
+    GameObject* beside = UiTest::MakeRect("Beside", canvas, {150, 0}, {50, 50});
+    // An inner scroll view over the outer viewport's right edge, its viewport a child of its own.
+    GameObject* inner = UiTest::MakeRect("Inner", content->GetGameObject(), {100, 100}, {100, 100});
+    GameObject* innerView = UiTest::MakeRect("InnerView", inner, {0, 0}, {100, 100});
+    inner->AddComponent<ScrollView>()->SetViewport(RectTransform::Of(*innerView));
+    GameObject* innerBar = UiTest::MakeRect("InnerBar", inner, {0, 0}, {10, 100});
+    GameObject* innerItem = UiTest::MakeRect("InnerItem", innerView, {0, 0}, {20, 20});
+
+    const ScreenRect outerView{{100, 100}, {300, 200}};
+    struct Case {
+        GameObject* object;
+        std::optional<ScreenRect> clip;
+    };
+    const Case cases[] = {
+        {viewport, outerView},  {content->GetGameObject(), outerView},           {row, outerView},
+        {innerBar, outerView},  {innerItem, ScreenRect{{250, 100}, {300, 200}}}, {beside, std::nullopt},
+        {canvas, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::optional<ScreenRect> clip = ScrollView::ClipOf(*c.object);
+        ASSERT_EQ(clip.has_value(), c.clip.has_value()) << c.object->GetName();
+        if (!clip) continue;
+        ExpectNear(clip->min, c.clip->min, c.object->GetName() + " min");
+        ExpectNear(clip->max, c.clip->max, c.object->GetName() + " max");
+    }
+
+    Drag(*outer, {0, 60});
+    ExpectNear(ScrollView::ClipOf(*innerItem)->min, {250, 160}, "the inner viewport moves with the content");
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "engine/render/FrameRecorder.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/runner/Runner.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ScrollView.h"
 #include "tests/engine/render/RenderTestScene.h"
 #include "tests/engine/ui/UiTestScene.h"
 
@@ -42,6 +44,46 @@ protected:
 
 constexpr Pixel RED{255, 0, 0, 255};
 constexpr Pixel GREEN{0, 255, 0, 255};
+constexpr Pixel BLUE{0, 0, 255, 255};
+constexpr Pixel WHITE{255, 255, 255, 255};
+
+// A white strip along the bottom with no scroll view above; a viewport over 50..150 both ways whose
+// green image reaches right to 200; in the image an inner scroll view over 120..180 across and
+// 100..160 up, and another over 160..190 across and 60..90 up, wholly outside the outer viewport,
+// each filled by a blue image.
+void MakeClippedScene(GameObject* canvas) {
+    UiTest::MakeImage("Strip", canvas, {0, -90}, {200, 20}, {1, 1, 1, 1});
+    GameObject* viewport = UiTest::MakeRect("Viewport", canvas, {0, 0}, {100, 100});
+    viewport->AddComponent<ScrollView>();
+    GameObject* row = UiTest::MakeImage("Row", viewport, {50, 0}, {100, 100}, {0, 1, 0, 1})->GetGameObject();
+    for (auto [name, anchored, size] : {std::tuple{"Inner", Vector2{0, 30}, Vector2{60, 60}},
+                                        std::tuple{"Away", Vector2{25, -25}, Vector2{30, 30}}}) {
+        GameObject* inner = UiTest::MakeRect(name, row, anchored, size);
+        inner->AddComponent<ScrollView>();
+        UiTest::MakeImage(std::string(name) + "Image", inner, {0, 0}, size, {0, 0, 1, 1});
+    }
+}
+
+struct ClipCase {
+    int x;
+    int y;
+    Pixel expected;
+    std::string what;
+};
+
+// Screen pixels from the bottom left.
+const ClipCase CLIP_CASES[] = {
+    {125, 60, GREEN, "the image inside the viewport"},
+    {149, 60, GREEN, "the last column inside"},
+    {150, 60, RED, "the first column outside"},
+    {175, 60, RED, "the image beyond the viewport"},
+    {135, 125, BLUE, "where both viewports overlap"},
+    {135, 155, RED, "inside the inner viewport, beyond the outer one"},
+    {165, 125, RED, "inside the inner viewport, beyond the outer one across"},
+    {175, 75, RED, "viewports that do not overlap show nothing"},
+    {5, 10, WHITE, "no scroll view above"},
+    {195, 10, WHITE, "no scroll view above, far end"},
+};
 
 TEST_F(UiRenderTest, ImagesDrawOverTheWorld) {
     UiTest::MakeImage("Solid", canvas, {0, 0}, {50, 50}, {0, 1, 0, 1});
@@ -129,6 +171,38 @@ TEST_F(UiRenderTest, RadialFillCoversItsShare) {
     }
     dial->SetFillAmount(0);
     EXPECT_TRUE(FrameRecorder::RecordUi(runner.GetWorld()).empty()) << "an empty fill draws nothing";
+}
+
+TEST_F(UiRenderTest, ScrollViewportsClipWhatTheyHold) {
+    MakeClippedScene(canvas);
+    Render();
+    for (const ClipCase& c : CLIP_CASES) EXPECT_EQ(At(c.x, c.y), c.expected) << c.what;
+}
+
+TEST_F(UiRenderTest, SdlRendererClipsLikeTheSoftwareRenderer) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_TRUE(surface) << SDL_GetError();
+    SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_TRUE(target) << SDL_GetError();
+    MakeClippedScene(canvas);
+    auto at = [&](int x, int yFromBottom) {
+        const auto* row = static_cast<const uint8_t*>(surface->pixels) + (199 - yFromBottom) * surface->pitch;
+        const uint8_t* texel = row + x * 4;
+        return Pixel{texel[0], texel[1], texel[2], texel[3]};
+    };
+    {
+        SdlRenderer renderer(target);
+        renderer.Draw(FrameRecorder::Record(runner.GetWorld()), view);
+        renderer.DrawUi(FrameRecorder::RecordUi(runner.GetWorld()), 200);
+        SDL_RenderPresent(target);
+        for (const ClipCase& c : CLIP_CASES) EXPECT_EQ(at(c.x, c.y), c.expected) << c.what;
+
+        renderer.Draw(FrameRecorder::Record(runner.GetWorld()), view);
+        SDL_RenderPresent(target);
+        EXPECT_EQ(at(5, 10), RED) << "the clip ends with the interface";
+    }
+    SDL_DestroyRenderer(target);
+    SDL_FreeSurface(surface);
 }
 
 TEST_F(UiRenderTest, SdlRendererDrawsTheInterfaceOnTop) {
