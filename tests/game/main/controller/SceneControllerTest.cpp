@@ -18,6 +18,8 @@
 #include "game/main/view/MainView.h"
 #include "game/main/view/MapView.h"
 #include "game/main/view/MessageView.h"
+#include "game/main/view/PromoView.h"
+#include "game/main/view/ValidationView.h"
 #include "game/managers/SaveManager.h"
 #include "tests/game/main/view/SceneTestWorld.h"
 #include "tests/support/UiLayout.h"
@@ -262,6 +264,18 @@ TEST_F(SceneControllerTest, TheMessageViewSurvivesAChangeAndItsButtonClosesIt) {
     ASSERT_TRUE(Controller().messageView);
     Tap(Controller().messageView->GetChild("BG/BtnConfirm"));
     EXPECT_FALSE(Controller().messageView);
+}
+
+TEST_F(SceneControllerTest, TheRecommendationsPageSurvivesAChangeWhileTheAgeGateDoesNot) {
+    StartGame();
+    ASSERT_TRUE(ChangeDone());
+    Controller().OCPromoView(true, false);
+    Controller().OCValidationView(true, false, 3);
+    const std::shared_ptr<View::PromoView> page = Controller().promoView;
+    Controller().ChangeScene(SceneType::MAP_VIEW);
+    ASSERT_TRUE(ChangeDone());
+    EXPECT_EQ(Controller().promoView, page);
+    EXPECT_FALSE(Controller().validationView);
 }
 
 TEST_F(SceneControllerTest, TheBackButtonOfASceneLeadsToTheMap) {
