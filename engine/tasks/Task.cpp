@@ -34,7 +34,7 @@ Task& Task::operator=(Task&& other) noexcept {
 }
 
 Task::~Task() {
-    if (handle) handle.destroy();
+    if (handle) std::exchange(handle, {}).destroy();
 }
 
 void NextFrame::await_suspend(Task::Handle task) const { SetWait(task, WaitKind::NextFrame); }
@@ -48,6 +48,11 @@ void TaskAwaiter::await_suspend(Task::Handle waiting) {
     waiting.promise().wait.child = task.Release();
 }
 
-void Until::await_suspend(Task::Handle task) const { SetWait(task, WaitKind::Until, 0, condition); }
+void OperationAwaiter::await_suspend(Task::Handle task) const {
+    const AsyncOperation* waited = &operation;
+    SetWait(task, WaitKind::Until, 0, [waited] { return waited->IsDone(); });
+}
+
+void Until::Awaiter::await_suspend(Task::Handle task) const { SetWait(task, WaitKind::Until, 0, until.condition); }
 
 }  // namespace Engine

@@ -70,11 +70,21 @@ struct Seconds {
     void await_resume() const {}
 };
 
+// Awaited by name: GCC 12 destroys an awaited temporary twice when it holds a
+// capturing lambda, so `co_await Until{...}` does not compile; write
+// `Until ready{...}; co_await ready;`.
 struct Until {
+    struct Awaiter {
+        const Until& until;
+        bool await_ready() const { return until.condition(); }
+        void await_suspend(Task::Handle task) const;
+        void await_resume() const {}
+    };
+
+    Awaiter operator co_await() const& { return {*this}; }
+    Awaiter operator co_await() const&& = delete;
+
     std::function<bool()> condition;
-    bool await_ready() const { return condition(); }
-    void await_suspend(Task::Handle task) const;
-    void await_resume() const {}
 };
 
 // co_await on a task runs it to its first wait, then waits until it has ended.
@@ -94,8 +104,14 @@ public:
     virtual bool IsDone() const = 0;
 };
 
-inline Until operator co_await(const AsyncOperation& operation) {
-    return Until{[&operation] { return operation.IsDone(); }};
-}
+// Holds only a reference, so it is safe to destroy more than once (see Until).
+struct OperationAwaiter {
+    const AsyncOperation& operation;
+    bool await_ready() const { return operation.IsDone(); }
+    void await_suspend(Task::Handle task) const;
+    void await_resume() const {}
+};
+
+inline OperationAwaiter operator co_await(const AsyncOperation& operation) { return {operation}; }
 
 }  // namespace Engine

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -52,8 +54,24 @@ Task RecordFrameAfterEndOfFrame(uint64_t* resumedFrame, Lines* journal) {
 }
 
 Task WaitUntil(const bool* flag, uint64_t* resumedFrame) {
-    co_await Until{[flag] { return *flag; }};
+    Until raised{[flag] { return *flag; }};
+    co_await raised;
     *resumedFrame = Time::GetFrameCount();
+}
+
+// A condition that holds a weak handle, awaited again and again, as views wait for their state.
+Task CountRaises(std::weak_ptr<bool> weak, int* raises) {
+    while (true) {
+        Until raisedOrGone{[weak] {
+            std::shared_ptr<bool> flag = weak.lock();
+            return !flag || *flag;
+        }};
+        co_await raisedOrGone;
+        std::shared_ptr<bool> flag = weak.lock();
+        if (!flag) co_return;
+        *flag = false;
+        ++*raises;
+    }
 }
 
 Task WaitOperation(const ManualOperation* operation, uint64_t* resumedFrame) {
@@ -190,6 +208,20 @@ TEST_F(TaskTest, UntilAlreadyTrueDoesNotWait) {
     host->StartTask(WaitUntil(&flag, &resumedFrame));
 
     EXPECT_EQ(resumedFrame, 0u);
+    EXPECT_EQ(runner.GetWorld().Tasks().Count(), 0u);
+}
+
+TEST_F(TaskTest, UntilWithACapturingConditionCanBeAwaitedInALoop) {
+    auto flag = std::make_shared<bool>(false);
+    int raises = 0;
+    host->StartTask(CountRaises(flag, &raises));
+    for (int frame = 0; frame < 6; ++frame) {
+        *flag = frame % 2 == 0;
+        runner.RunFrames(1, 1.0f / 60);
+    }
+    EXPECT_EQ(raises, 3);
+    flag.reset();
+    runner.RunFrames(2, 1.0f / 60);
     EXPECT_EQ(runner.GetWorld().Tasks().Count(), 0u);
 }
 
