@@ -1,11 +1,11 @@
 #include "engine/platform/Settings.h"
 
-#include <charconv>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 
 namespace Engine {
 
@@ -19,13 +19,7 @@ std::string Settings::Get(const std::string& key, const std::string& fallback) {
     return found == Table().end() ? fallback : found->second;
 }
 
-int Settings::GetInt(const std::string& key, int fallback) {
-    std::string text = Get(key);
-    int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return fallback;
-    return value;
-}
+int Settings::GetInt(const std::string& key, int fallback) { return ParseNumber<int>(Get(key)).value_or(fallback); }
 
 void Settings::Set(const std::string& key, const std::string& value) { Table()[key] = value; }
 

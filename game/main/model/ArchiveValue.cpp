@@ -1,6 +1,5 @@
 #include "game/main/model/ArchiveValue.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -46,11 +45,10 @@ const Json* Member(const Json& object, const char* key) {
 }
 
 long long ParseWhole(const std::string& text, const char* key, long long low, long long high) {
-    long long whole = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), whole);
-    if (error != std::errc() || end != text.data() + text.size()) Fail(key, "not a whole number: " + text);
-    if (whole < low || whole > high) Fail(key, "out of range");
-    return whole;
+    const std::optional<long long> whole = Engine::ParseNumber<long long>(text);
+    if (!whole) Fail(key, "not a whole number: " + text);
+    if (*whole < low || *whole > high) Fail(key, "out of range");
+    return *whole;
 }
 
 // A whole number from a JSON number or its decimal text, within [low, high].
@@ -122,8 +120,9 @@ float ArchiveValue::ReadFloat(const Json& object, const char* key) {
         number = value->get<double>();
     } else if (value->is_string()) {
         const std::string& text = value->get_ref<const std::string&>();
-        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-        if (error != std::errc() || end != text.data() + text.size()) Fail(key, "not a number: " + text);
+        const std::optional<double> parsed = Engine::ParseNumber<double>(text);
+        if (!parsed) Fail(key, "not a number: " + text);
+        number = *parsed;
     } else {
         Fail(key, "not a number");
     }
@@ -179,10 +178,8 @@ std::vector<ChildNodeData> ArchiveValue::ReadNodes(const Json& object, const cha
 }
 
 float ArchiveValue::ParseFloatOr(const std::string& text, float fallback) {
-    float number = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number)) return fallback;
-    return number;
+    const std::optional<float> number = Engine::ParseNumber<float>(text);
+    return number && std::isfinite(*number) ? *number : fallback;
 }
 
 std::vector<ChildNodeData> ArchiveValue::ParseNodes(const std::string& text) {

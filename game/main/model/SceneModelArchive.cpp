@@ -1,11 +1,11 @@
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <exception>
 #include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/BaseEvent.h"
 #include "game/core/Compressor.h"
@@ -55,11 +55,7 @@ std::optional<Json> ReadRoot(const std::vector<std::uint8_t>& bytes) {
 std::optional<int> ReadMapKey(const Json& entry) {
     const auto key = entry.find("key");
     if (key == entry.end() || !key->is_string()) return std::nullopt;
-    const std::string& text = key->get_ref<const std::string&>();
-    int mapId = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), mapId);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return mapId;
+    return Engine::ParseNumber<int>(key->get_ref<const std::string&>());
 }
 
 void SetCamera(std::vector<SceneModel::MapCamera>& cameras, int mapId, float cameraX) {

@@ -1,12 +1,12 @@
 #include "game/main/view/MainView.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string_view>
 
 #include "engine/assets/JsonRead.h"
+#include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/net/Http.h"
 #include "engine/platform/Device.h"
@@ -51,9 +51,7 @@ void SetLocalX(Engine::Transform* object, float x) {
 std::optional<int> Digits(std::string_view text) {
     if (text.empty() || text.size() > MAX_VERSION_DIGITS) return std::nullopt;
     if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
-    int value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
+    return Engine::ParseNumber<int>(text);
 }
 
 // "M.m" with m below 100 gives M * 100 + m, so "1.10" is newer than "1.9".
@@ -67,10 +65,8 @@ std::optional<int> VersionValue(std::string_view text) {
 }
 
 std::optional<float> Decimal(std::string_view text) {
-    float value = 0;
-    const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc{} || stop != end || !std::isfinite(value)) return std::nullopt;
+    const std::optional<float> value = Engine::ParseNumber<float>(text);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
 }
 

@@ -1,7 +1,6 @@
 #include "game/main/view/Scene.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
 #include "engine/assets/Instantiate.h"
@@ -48,21 +47,13 @@ constexpr int EFFECT_LIMIT = 50;
 constexpr int EFFECT_CULL_ABOVE = 1;
 constexpr int EFFECT_CULL_PER_PASS = 10;
 
-template <typename Number>
-std::optional<Number> ParseNumber(const std::string& text) {
-    Number value{};
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 // Characters keep the fixed index their kind id ends with ("character3" is 3).
 std::optional<std::uint32_t> CharacterIndex(const std::string& kindId) {
     std::string rest = kindId;
     for (size_t found; (found = rest.find(CHARACTER_PREFIX)) != std::string::npos;) {
         rest.erase(found, std::char_traits<char>::length(CHARACTER_PREFIX));
     }
-    auto index = ParseNumber<std::uint32_t>(rest);
+    auto index = Engine::ParseNumber<std::uint32_t>(rest);
     if (!index || *index >= SceneModel::MIN_INDEX) return std::nullopt;
     return index;
 }
@@ -254,9 +245,9 @@ void Scene::AddItemModelLoader(Engine::Transform* trans, int layer) {
         if (layer == LAYER_STORAGE_BOX) {
             const std::vector<std::string> parts = Engine::Split(name, ',');
             const ItemData* kind = parts.size() == 4 ? model->GetItemData(parts[0]) : nullptr;
-            auto mapId = parts.size() == 4 ? ParseNumber<int>(parts[1]) : std::nullopt;
-            auto x = parts.size() == 4 ? ParseNumber<float>(parts[2]) : std::nullopt;
-            auto y = parts.size() == 4 ? ParseNumber<float>(parts[3]) : std::nullopt;
+            auto mapId = parts.size() == 4 ? Engine::ParseNumber<int>(parts[1]) : std::nullopt;
+            auto x = parts.size() == 4 ? Engine::ParseNumber<float>(parts[2]) : std::nullopt;
+            auto y = parts.size() == 4 ? Engine::ParseNumber<float>(parts[3]) : std::nullopt;
             auto index = kind ? CharacterIndex(kind->id) : std::nullopt;
             if (!kind || !mapId || !x || !y || !index) {
                 Engine::Log::Error("ID为" + name + "的物件不存在");
@@ -291,7 +282,7 @@ void Scene::AddChildItemModelLoader(const ArchivePtr& parentItem, Engine::Transf
         const bool isCharacter = parts.size() == 3 && parts[0].starts_with("C");
         const std::string kindId = isCharacter ? parts[0].substr(1) : parts[0];
         const ItemData* kind = parts.size() == 3 ? model->GetItemData(kindId) : nullptr;
-        auto attachType = parts.size() == 3 ? ParseNumber<int>(parts[2]) : std::nullopt;
+        auto attachType = parts.size() == 3 ? Engine::ParseNumber<int>(parts[2]) : std::nullopt;
         auto characterIndex = isCharacter && kind ? CharacterIndex(kind->id) : std::nullopt;
         if (!kind || !attachType || (isCharacter && !characterIndex)) {
             Engine::Log::Error("ID为" + name + "的物件不存在");

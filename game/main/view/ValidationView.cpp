@@ -1,9 +1,9 @@
 #include "game/main/view/ValidationView.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
+#include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/platform/LocalTime.h"
 #include "engine/platform/Settings.h"
@@ -129,11 +129,7 @@ std::optional<int> ValidationView::GetYear() const {
     for (const auto& slot : numTxts) {
         if (slot) digits += slot->GetText();
     }
-    int year = 0;
-    const char* end = digits.data() + digits.size();
-    auto [stop, error] = std::from_chars(digits.data(), end, year);
-    if (digits.empty() || error != std::errc{} || stop != end) return std::nullopt;
-    return year;
+    return Engine::ParseNumber<int>(digits);
 }
 
 void ValidationView::ValidateAge(std::optional<int> year) {

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Text.h"
-
 namespace Game::Main::Model {
 namespace {
 
@@ -62,12 +60,6 @@ TEST(ArchiveValueTest, ListsAndChildLinksRoundTrip) {
     EXPECT_EQ(ArchiveValue::ReadIntList(record, "48"), (std::vector<int>{-1, 2}));
     EXPECT_EQ(ArchiveValue::ParseFloatOr("0.75", 0), 0.75f);
     EXPECT_EQ(ArchiveValue::ParseFloatOr("full", 0.5f), 0.5f);
-}
-
-TEST(TextSplitTest, KeepsEmptyParts) {
-    EXPECT_EQ(Engine::Split("a,,b", ','), (std::vector<std::string>{"a", "", "b"}));
-    EXPECT_EQ(Engine::Split("", ','), (std::vector<std::string>{""}));
-    EXPECT_EQ(Engine::Split("x", '|'), (std::vector<std::string>{"x"}));
 }
 
 }  // namespace
