@@ -28,12 +28,6 @@ protected:
 
     SceneController& Controller() const { return *Client::Instance->sceneClr; }
 
-    template <typename Condition>
-    bool RunUntil(Condition condition) {
-        for (int frame = 0; frame < 600 && !condition(); ++frame) Frames(1);
-        return condition();
-    }
-
     Engine::Transform* Child(Game::Main::View::BaseView& view, const std::string& path) const {
         return view.GetChild(path);
     }
@@ -58,7 +52,7 @@ TEST_F(RecommendationsEndToEndTest, TheTitlesPromotionLeadsThroughTheAgeGateToTh
     Engine::Settings::Set("promoUrl", descriptors.Url("/promo.json"));
 
     StartPackedGame(PLAY_PACKED_DATA_DIR);
-    ASSERT_TRUE(RunUntil([this] {
+    ASSERT_TRUE(NetworkFramesUntil([this] {
         auto view = Controller().mainView;
         return view && view->isBtnRecommendShow && !Controller().loadingView;
     }));
@@ -69,15 +63,16 @@ TEST_F(RecommendationsEndToEndTest, TheTitlesPromotionLeadsThroughTheAgeGateToTh
     EXPECT_EQ(Game::Main::Model::SceneModel::Instance()->promoTxt, list);
 
     Tap(title.btnRecommend.Get());
-    ASSERT_TRUE(RunUntil([this] { return Controller().validationView && Controller().validationView->IsOpen(); }));
+    ASSERT_TRUE(
+        NetworkFramesUntil([this] { return Controller().validationView && Controller().validationView->IsOpen(); }));
     Game::Main::View::ValidationView& gate = *Controller().validationView;
     for (const char* key : {"1", "9", "8", "5"}) Tap(Child(gate, std::string("Nums/") + key));
 
-    ASSERT_TRUE(RunUntil([this] { return Controller().promoView && Controller().promoView->IsOpen(); }));
+    ASSERT_TRUE(NetworkFramesUntil([this] { return Controller().promoView && Controller().promoView->IsOpen(); }));
     EXPECT_FALSE(Controller().validationView);
     Game::Main::View::PromoView& page = *Controller().promoView;
     const std::string rows = "Content/ScrollView/Viewport/Content/";
-    ASSERT_TRUE(RunUntil([&] {
+    ASSERT_TRUE(NetworkFramesUntil([&] {
         for (const char* row : {"0", "1"}) {
             Engine::Transform* icon = Child(page, rows + row + "/Icon");
             auto* image = icon ? icon->GetGameObject()->GetComponent<Engine::Image>() : nullptr;

@@ -1,5 +1,7 @@
 #include "tests/support/GameTest.h"
 
+#include <thread>
+
 #include "engine/platform/DataFolders.h"
 #include "engine/platform/Settings.h"
 #include "game/core/SingletonRegistry.h"
@@ -21,6 +23,24 @@ GameTest::~GameTest() {
 void GameTest::NewRunner(const Engine::RunnerOptions& options) {
     runner.reset();
     runner = std::make_unique<Engine::Runner>(options);
+}
+
+bool GameTest::FramesUntil(const std::function<bool()>& condition, int maxFrames, float frameDelta) {
+    for (int frame = 0; frame < maxFrames && !condition(); ++frame) Frames(1, frameDelta);
+    return condition();
+}
+
+void GameTest::NetworkFrames(int count, std::chrono::milliseconds pause) {
+    for (int frame = 0; frame < count; ++frame) {
+        std::this_thread::sleep_for(pause);
+        Frames(1);
+    }
+}
+
+bool GameTest::NetworkFramesUntil(const std::function<bool()>& condition, int maxFrames,
+                                  std::chrono::milliseconds pause) {
+    for (int frame = 0; frame < maxFrames && !condition(); ++frame) NetworkFrames(1, pause);
+    return condition();
 }
 
 }  // namespace TestSupport

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -19,6 +21,12 @@ protected:
     void NewRunner(const Engine::RunnerOptions& options = {});
     Engine::Runner& Runner() { return *runner; }
     void Frames(int count, float frameDelta = 1.0f / 60) { runner->RunFrames(count, frameDelta); }
+    // Frames until the condition holds; false when it still does not after maxFrames.
+    bool FramesUntil(const std::function<bool()>& condition, int maxFrames = 300, float frameDelta = 1.0f / 60);
+    // Frames with a little real time before each, so a server on another thread can answer.
+    void NetworkFrames(int count, std::chrono::milliseconds pause = std::chrono::milliseconds(5));
+    bool NetworkFramesUntil(const std::function<bool()>& condition, int maxFrames = 1000,
+                            std::chrono::milliseconds pause = std::chrono::milliseconds(5));
 
     TempFolder writable;
     TempFolder readOnly;

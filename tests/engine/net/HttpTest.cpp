@@ -56,11 +56,7 @@ class HttpTest : public TestSupport::GameTest {
 protected:
     // Frames until the request is revealed; the worker runs in real time, so wait a little between them.
     bool FramesUntilDone(const HttpRequest& request) {
-        for (int frame = 0; frame < 1000 && !request.IsDone(); ++frame) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            Frames(1);
-        }
-        return request.IsDone();
+        return NetworkFramesUntil([&request] { return request.IsDone(); }, 1000, std::chrono::milliseconds(10));
     }
 
     LocalHttpServer server{Routes()};

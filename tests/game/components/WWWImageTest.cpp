@@ -5,7 +5,6 @@
 #include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/scene/World.h"
@@ -45,11 +44,7 @@ protected:
 
     // Frames until the callback came, or about 10 s.
     bool FramesUntilCalled() {
-        for (int frame = 0; frame < 1000 && calls.empty(); ++frame) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            Frames(1);
-        }
-        return !calls.empty();
+        return NetworkFramesUntil([this] { return !calls.empty(); }, 1000, std::chrono::milliseconds(10));
     }
 
     Engine::Vector2 Size() const { return Engine::RectTransform::Of(*image->GetGameObject())->GetSizeDelta(); }
@@ -143,10 +138,7 @@ TEST_F(WWWImageTest, DestroyingTheObjectEndsTheDownloadWithoutACallback) {
     Load(server.Url("/icon.png"));
     Engine::Destroy(image->GetGameObject());
     ASSERT_TRUE(server.WaitForRequests(1));
-    for (int frame = 0; frame < 30; ++frame) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        Frames(1);
-    }
+    NetworkFrames(30, std::chrono::milliseconds(10));
     EXPECT_TRUE(calls.empty());
 }
 

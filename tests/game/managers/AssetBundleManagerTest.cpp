@@ -47,8 +47,7 @@ protected:
         auto done = [this, times] {
             return std::count(events.begin(), events.end(), LoadEvent::LOAD_COMPLETE) >= times;
         };
-        for (int frame = 0; frame < 60 && !done(); ++frame) Frames(1);
-        return done();
+        return FramesUntil(done, 60);
     }
 
     std::shared_ptr<AssetBundle> OpenBundle(const std::string& bundlePath) const {

@@ -56,7 +56,7 @@ protected:
         client = Engine::GameObject::Create("Client")->AddComponent<Client>();
         manager = AssetBundleManager::Instance();
         manager->Bind(LoadEvent::LOAD_COMPLETE, EventObjectHandler(this, &ResourceLoaderTest::OnStartedUp));
-        ASSERT_TRUE(RunUntil([this] { return startedUp; }));
+        ASSERT_TRUE(FramesUntil([this] { return startedUp; }, 60));
     }
 
     void WriteModel(const std::string& bundlePath) const {
@@ -80,14 +80,8 @@ protected:
         return AssetBundle::FindOpen(ClientConfig::GetPath(bundlePath));
     }
 
-    // At most 60 frames; true when the condition came to hold.
-    bool RunUntil(const std::function<bool()>& condition) {
-        for (int frame = 0; frame < 60 && !condition(); ++frame) Frames(1);
-        return condition();
-    }
-
     bool HeardAtLeast(size_t count) {
-        return RunUntil([this, count] { return heard.size() >= count; });
+        return FramesUntil([this, count] { return heard.size() >= count; }, 60);
     }
 
     static bool Destroyed(ResourceLoader& loader) {

@@ -64,15 +64,8 @@ protected:
 
     SceneController& Controller() const { return *Client::Instance->sceneClr; }
 
-    // Frames until the condition holds, at most 300; true when it did.
-    template <typename Condition>
-    bool RunUntil(Condition condition, float frame = 1.0f / 60) {
-        for (int i = 0; i < 300 && !condition(); ++i) Frames(1, frame);
-        return condition();
-    }
-
     bool ChangeDone() {
-        return RunUntil([this] { return !Controller().loadingView; });
+        return FramesUntil([this] { return !Controller().loadingView; });
     }
 
     void GoTo(SceneType type) {
@@ -145,7 +138,7 @@ TEST_F(SceneControllerTest, TheCurtainFadesInForASecondEvenOverOneLongFrameThenF
     ASSERT_TRUE(ChangeDone());
     Controller().ChangeScene(SceneType::MAP_VIEW);
     std::shared_ptr<View::LoadingView> curtain = Controller().loadingView;
-    ASSERT_TRUE(RunUntil([&] { return curtain->isInitComplete; }));
+    ASSERT_TRUE(FramesUntil([&] { return curtain->isInitComplete; }));
     EXPECT_FALSE(GetScene()->canTouch);
     const float start = curtain->canvasAlpha;
     Frames(1, 0.5f);
@@ -158,7 +151,7 @@ TEST_F(SceneControllerTest, TheCurtainFadesInForASecondEvenOverOneLongFrameThenF
     EXPECT_FALSE(curtain->isAppear);
     EXPECT_FALSE(Controller().mainView);
     ASSERT_TRUE(Controller().mapView);
-    ASSERT_TRUE(RunUntil([&] { return curtain->isClosing; }));
+    ASSERT_TRUE(FramesUntil([&] { return curtain->isClosing; }));
 
     // The icon goes first, for 0.3 s; the curtain follows once the icon is below 0.4, for 0.5 s.
     int iconFrames = 0;
@@ -180,7 +173,7 @@ TEST_F(SceneControllerTest, TheCurtainFadesInForASecondEvenOverOneLongFrameThenF
 
 TEST_F(SceneControllerTest, AppearingAgainClearsAnEarlierClosingMark) {
     StartGame();
-    ASSERT_TRUE(RunUntil([this] { return Controller().loadingView && Controller().loadingView->isInitComplete; }));
+    ASSERT_TRUE(FramesUntil([this] { return Controller().loadingView && Controller().loadingView->isInitComplete; }));
     View::LoadingView& curtain = *Controller().loadingView;
     curtain.isClosing = true;
     curtain.iconAlpha = 0.2f;
@@ -195,11 +188,11 @@ TEST_F(SceneControllerTest, WithoutACurtainLayoutTheChangesStillHappen) {
     std::filesystem::remove_all(readOnly.Path() / "prefabs/ui/loadingview");
     LogCapture log;
     StartGame();
-    ASSERT_TRUE(RunUntil([this] { return Controller().mainView && Controller().mainView->IsOpen(); }));
+    ASSERT_TRUE(FramesUntil([this] { return Controller().mainView && Controller().mainView->IsOpen(); }));
     EXPECT_FALSE(Controller().loadingView);
     EXPECT_TRUE(GetScene()->canTouch);
     Controller().ChangeScene(SceneType::SCENE_1);
-    ASSERT_TRUE(RunUntil([this] { return GetScene()->isGameStart; }));
+    ASSERT_TRUE(FramesUntil([this] { return GetScene()->isGameStart; }));
     EXPECT_FALSE(Controller().mainView);
     EXPECT_TRUE(log.Contains("LoadingView could not be loaded"));
 }
@@ -223,7 +216,7 @@ TEST_F(SceneControllerTest, AViewAnnouncesItselfOnceWhenBuiltAndAgainWhenReopene
     view->Bind(Event::ViewEvent::VIEW_OPEN, Core::EventObjectHandler(this, &SceneControllerTest::OnViewOpen));
     view->Open();
     view->Open();
-    ASSERT_TRUE(RunUntil([&] { return view->isInitComplete; }));
+    ASSERT_TRUE(FramesUntil([&] { return view->isInitComplete; }));
     Frames(2);
     EXPECT_EQ(viewOpens, 1);
     view->Close(false);
@@ -253,9 +246,9 @@ TEST_F(SceneControllerTest, TheMessageViewSurvivesAChangeAndItsButtonClosesIt) {
     ASSERT_TRUE(ChangeDone());
     Core::BaseEvent failed(Event::GameEvent::SAVE_DATA_FAILED);
     Core::GlobalEventSystem::Fire(failed);
-    ASSERT_TRUE(RunUntil([this] { return Controller().messageView && Controller().messageView->IsOpen(); }));
+    ASSERT_TRUE(FramesUntil([this] { return Controller().messageView && Controller().messageView->IsOpen(); }));
     Controller().ChangeScene(SceneType::MAP_VIEW);
-    ASSERT_TRUE(RunUntil([this] { return Controller().loadingView && Controller().loadingView->isInitComplete; }));
+    ASSERT_TRUE(FramesUntil([this] { return Controller().loadingView && Controller().loadingView->isInitComplete; }));
 
     // While the curtain is up it takes the taps.
     Tap(Controller().messageView->GetChild("BG/BtnConfirm"));

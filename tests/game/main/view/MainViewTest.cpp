@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <ostream>
 #include <string>
-#include <thread>
 
 #include "engine/platform/Settings.h"
 #include "engine/ui/RectTransform.h"
@@ -70,29 +68,11 @@ protected:
     MainView* Title() const { return Client::Instance->sceneClr->mainView.get(); }
     Controller::SceneController& Clr() const { return *Client::Instance->sceneClr; }
 
-    template <typename Condition>
-    bool RunUntil(Condition condition, float frame = 1.0f / 60) {
-        for (int i = 0; i < 300 && !condition(); ++i) Frames(1, frame);
-        return condition();
-    }
-
     // Starts the game and stops in the frame the title view was built, before any of its tasks stepped.
     void OpenTitle() {
         StartGame();
-        ASSERT_TRUE(RunUntil([this] { return Title() && Title()->isInitComplete; }));
+        ASSERT_TRUE(FramesUntil([this] { return Title() && Title()->isInitComplete; }));
         SceneModel::Instance()->promoTxt = PREVIOUS_PROMO;
-    }
-
-    // Frames with a little real time between them, so the local server can answer.
-    template <typename Condition>
-    bool NetworkFramesUntil(Condition condition) {
-        for (int i = 0; i < 1000 && !condition(); ++i) NetworkFrame();
-        return condition();
-    }
-
-    void NetworkFrame() {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        Frames(1);
     }
 
     bool RecommendShown() const { return Title()->btnRecommend->GetGameObject()->IsActiveSelf(); }
@@ -141,7 +121,7 @@ TEST_F(MainViewTest, LogoSweepsAndStartButtonPulsesFromTheMiddle) {
 
 TEST_F(MainViewTest, StartPressGrowsTheButtonToTheTargetThenAsksForTheMap) {
     ASSERT_NO_FATAL_FAILURE(OpenTitle());
-    ASSERT_TRUE(RunUntil([this] { return !Clr().loadingView; }));
+    ASSERT_TRUE(FramesUntil([this] { return !Clr().loadingView; }));
     MainView* view = Title();
     const float pulseScale = ScaleOf(view->btnStart);
     Tap(view->btnStart.Get());
@@ -176,7 +156,7 @@ TEST_F(MainViewTest, LayoutWithoutChildrenStillOpensAndRuns) {
     bundles.WriteTemplateBundle("prefabs/ui/mainview", "MainView.prefab", Rect("MainView"));
     ASSERT_NO_FATAL_FAILURE(OpenTitle());
     ASSERT_TRUE(NetworkFramesUntil([this] { return content.RequestCount() == 2; }));
-    for (int i = 0; i < 30; ++i) NetworkFrame();
+    NetworkFrames(30);
 
     EXPECT_TRUE(Title()->IsOpen());
     EXPECT_FALSE(Title()->isBtnRecommendShow);
@@ -248,7 +228,7 @@ TEST_P(MainViewPromoHiddenTest, FailureLeavesTheButtonHiddenAndTheListAlone) {
     Engine::Settings::Set("promoUrl", descriptors.Url("/promo.json"));
     ASSERT_NO_FATAL_FAILURE(OpenTitle());
     ASSERT_TRUE(NetworkFramesUntil([&] { return content.RequestCount() >= row.contentRequests; }));
-    for (int i = 0; i < 30; ++i) NetworkFrame();
+    NetworkFrames(30);
 
     EXPECT_FALSE(RecommendShown());
     EXPECT_FALSE(Title()->isBtnRecommendShow);
@@ -289,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainViewTest, NoAddressFetchesNothing) {
     ASSERT_NO_FATAL_FAILURE(OpenTitle());
-    for (int i = 0; i < 30; ++i) NetworkFrame();
+    NetworkFrames(30);
     EXPECT_FALSE(RecommendShown());
     EXPECT_EQ(SceneModel::Instance()->promoTxt, PREVIOUS_PROMO);
     EXPECT_EQ(content.RequestCount(), 0);
@@ -302,7 +282,7 @@ TEST_F(MainViewTest, LeavingTheTitleWhileFetchingLeavesTheModelAlone) {
     // The descriptor cannot have arrived yet: results come in a later frame.
     Clr().OCMainView(false);
     ASSERT_TRUE(descriptors.WaitForRequests(1));
-    for (int i = 0; i < 30; ++i) NetworkFrame();
+    NetworkFrames(30);
 
     EXPECT_EQ(SceneModel::Instance()->promoTxt, PREVIOUS_PROMO);
     EXPECT_EQ(content.RequestCount(), 0);

@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -86,27 +84,11 @@ protected:
     Controller::SceneController& Clr() const { return *Client::Instance->sceneClr; }
     PromoView* Page() const { return Clr().promoView.get(); }
 
-    template <typename Condition>
-    bool RunUntil(Condition condition) {
-        for (int i = 0; i < 300 && !condition(); ++i) Frames(1);
-        return condition();
-    }
-
-    // Frames with a little real time between them, so the local server can answer.
-    template <typename Condition>
-    bool NetworkFramesUntil(Condition condition) {
-        for (int i = 0; i < 1000 && !condition(); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            Frames(1);
-        }
-        return condition();
-    }
-
     // The title on screen with the curtain gone, then the page opened on this list.
     void OpenPage(const std::string& promoTxt) {
         StartGame();
         ASSERT_TRUE(
-            RunUntil([this] { return Clr().mainView && Clr().mainView->isInitComplete && !Clr().loadingView; }));
+            FramesUntil([this] { return Clr().mainView && Clr().mainView->isInitComplete && !Clr().loadingView; }));
         ASSERT_NO_FATAL_FAILURE(ReopenPage(promoTxt));
     }
 
@@ -115,7 +97,7 @@ protected:
         Clr().OCPromoView(false, true);
         Model::SceneModel::Instance()->promoTxt = promoTxt;
         Clr().OCPromoView(true, false);
-        ASSERT_TRUE(RunUntil([this] { return Page() && Page()->isInitComplete; }));
+        ASSERT_TRUE(FramesUntil([this] { return Page() && Page()->isInitComplete; }));
     }
 
     Engine::Transform* List() const { return Page()->GetChild(LIST_PATH); }
@@ -237,10 +219,7 @@ TEST_F(PromoViewTest, NextIconWaitsForTheOneBefore) {
     ASSERT_NO_FATAL_FAILURE(OpenPage(list.dump()));
 
     ASSERT_TRUE(slow.WaitForRequests(1));
-    for (int i = 0; i < 40; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        Frames(1);
-    }
+    NetworkFrames(40);
     EXPECT_EQ(icons.RequestCount(), 0);
     EXPECT_EQ(Page()->iconLoaders.size(), 2u);
 }

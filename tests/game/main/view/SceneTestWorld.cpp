@@ -107,9 +107,7 @@ void SceneTestWorld::StartPackedGame(const std::filesystem::path& dataFolder) {
 
 void SceneTestWorld::StartUp() {
     Game::Core::BuildStartUpScene();
-    for (int frame = 0; frame < MAX_BUILD_FRAMES && !SceneModel::Instance()->GetItemData(kinds.front().id); ++frame) {
-        Frames(1);
-    }
+    FramesUntil([this] { return SceneModel::Instance()->GetItemData(kinds.front().id) != nullptr; }, MAX_BUILD_FRAMES);
     ASSERT_NE(SceneModel::Instance()->GetItemData(kinds.front().id), nullptr)
         << "the start-up did not parse the tables";
     if (keepController) return;
@@ -121,10 +119,7 @@ bool SceneTestWorld::BuildScene(int mapId) {
     const int completedBefore = completedBuilds;
     const int failedBefore = failedBuilds;
     GetScene()->InitMap(SceneModel::Instance()->mapConfig[mapId - 1]);
-    for (int frame = 0; frame < MAX_BUILD_FRAMES && completedBuilds == completedBefore && failedBuilds == failedBefore;
-         ++frame) {
-        Frames(1);
-    }
+    FramesUntil([&] { return completedBuilds != completedBefore || failedBuilds != failedBefore; }, MAX_BUILD_FRAMES);
     Frames(1);
     return completedBuilds > completedBefore;
 }

@@ -77,22 +77,16 @@ protected:
     Controller::SceneController& Clr() const { return *Client::Instance->sceneClr; }
     ValidationView* Gate() const { return Clr().validationView.get(); }
 
-    template <typename Condition>
-    bool RunUntil(Condition condition) {
-        for (int i = 0; i < 300 && !condition(); ++i) Frames(1);
-        return condition();
-    }
-
     // The game on its title with the curtain gone.
     void StartTitle() {
         StartGame();
         ASSERT_TRUE(
-            RunUntil([this] { return Clr().mainView && Clr().mainView->isInitComplete && !Clr().loadingView; }));
+            FramesUntil([this] { return Clr().mainView && Clr().mainView->isInitComplete && !Clr().loadingView; }));
     }
 
     void OpenGate(int type = ValidationView::OPEN_PROMO) {
         Clr().OCValidationView(true, false, type);
-        ASSERT_TRUE(RunUntil([this] { return Gate() && Gate()->isInitComplete; }));
+        ASSERT_TRUE(FramesUntil([this] { return Gate() && Gate()->isInitComplete; }));
     }
 
     void StartAndOpenGate(int type = ValidationView::OPEN_PROMO) {
@@ -153,7 +147,7 @@ TEST_F(ValidationViewTest, TitleRecommendButtonOpensTheGateForThePage) {
     Tap(recommend);
     ASSERT_TRUE(Gate());
     EXPECT_EQ(Gate()->validationType, ValidationView::OPEN_PROMO);
-    EXPECT_TRUE(RunUntil([this] { return Gate()->IsOpen(); }));
+    EXPECT_TRUE(FramesUntil([this] { return Gate()->IsOpen(); }));
     EXPECT_FALSE(Clr().promoView);
 }
 
