@@ -6,7 +6,6 @@
 #include "game/items/base/BaseItem.h"
 #include "game/main/model/SceneModel.h"
 #include "tools/packer/RecordWriter.h"
-#include "tools/packer/TableWriter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,10 +34,7 @@ ItemData Kind(const std::string& id, int scriptType) {
 
 void ParseKinds(SceneModel& model) {
     const std::vector<ItemData> kinds = {Kind("chair", 0), Kind("baby", 123), Kind("cup", 36)};
-    Packer::TableWriter writer;
-    writer.WriteInt32(static_cast<std::int32_t>(kinds.size()));
-    for (const ItemData& kind : kinds) Packer::WriteItemData(writer, kind);
-    const std::vector<std::uint8_t> table = writer.Bytes();
+    const std::vector<std::uint8_t> table = Packer::PackItemTable(kinds);
     Game::Utils::ByteStream stream(table);
     model.ParseItemConfig(stream);
 }

@@ -6,7 +6,6 @@
 #include "game/main/model/SceneModel.h"
 #include "game/managers/SaveManager.h"
 #include "tools/packer/RecordWriter.h"
-#include "tools/packer/TableWriter.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -32,10 +31,7 @@ void ParseItemTable(SceneModel& model) {
     const std::vector<ItemData> kinds = {Kind("a", 0),   Kind("b", 1),  Kind("c", 123), Kind("d", 2),
                                          Kind("e", 14),  Kind("f", 20), Kind("g", 30),  Kind("h", 36),
                                          Kind("i", 144), Kind("j", 42), Kind("k", 43),  Kind("l", 250)};
-    Packer::TableWriter writer;
-    writer.WriteInt32(static_cast<std::int32_t>(kinds.size()));
-    for (const ItemData& kind : kinds) Packer::WriteItemData(writer, kind);
-    const std::vector<std::uint8_t> table = writer.Bytes();
+    const std::vector<std::uint8_t> table = Packer::PackItemTable(kinds);
     Game::Utils::ByteStream stream(table);
     model.ParseItemConfig(stream);
 }

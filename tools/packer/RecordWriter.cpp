@@ -225,4 +225,11 @@ void WriteBodyData(TableWriter& writer, const BodyData& data) {
     writer.WriteFloat32(data.spriteY);
 }
 
+std::vector<std::uint8_t> PackItemTable(const std::vector<Game::Main::Model::ItemData>& items) {
+    TableWriter writer;
+    writer.WriteInt32(static_cast<std::int32_t>(items.size()));
+    for (const Game::Main::Model::ItemData& item : items) WriteItemData(writer, item);
+    return writer.Bytes();
+}
+
 }  // namespace Packer

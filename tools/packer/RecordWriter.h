@@ -8,6 +8,9 @@
 #include "game/main/model/TopsData.h"
 #include "tools/packer/TableWriter.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace Packer {
 
 // Each writes one record in the field order its table's parser reads.
@@ -18,5 +21,8 @@ void WriteTopsData(TableWriter& writer, const Game::Main::Model::TopsData& data)
 void WritePantsData(TableWriter& writer, const Game::Main::Model::PantsData& data);
 void WriteShoesData(TableWriter& writer, const Game::Main::Model::ShoesData& data);
 void WriteBodyData(TableWriter& writer, const Game::Main::Model::BodyData& data);
+
+// A whole item table of these records, as the game reads it.
+std::vector<std::uint8_t> PackItemTable(const std::vector<Game::Main::Model::ItemData>& items);
 
 }  // namespace Packer

@@ -278,6 +278,23 @@ TEST(RecordWriterTest, ColourAlphaIsNotStoredAndReadsBackOpaque) {
     EXPECT_EQ(parsed->bodyColor, (Color32{item.bodyColor.r, item.bodyColor.g, item.bodyColor.b, 255}));
 }
 
+TEST(RecordWriterTest, AnItemTableHoldsEveryItemInOrder) {
+    ItemData cup;
+    cup.id = "cup";
+    cup.scriptType = 36;
+    ItemData chair;
+    chair.id = "chair";
+    const std::vector<std::uint8_t> table = PackItemTable({cup, chair});
+    EXPECT_EQ(table, TestSupport::PackTable(std::vector<ItemData>{cup, chair}, WriteItemData));
+    SceneModel model;
+    ByteStream stream(table);
+    ASSERT_TRUE(model.ParseItemConfig(stream));
+    EXPECT_EQ(stream.Remaining(), 0u);
+    ASSERT_NE(model.GetItemData("cup"), nullptr);
+    EXPECT_EQ(model.GetItemData("cup")->scriptType, 36);
+    EXPECT_NE(model.GetItemData("chair"), nullptr);
+}
+
 TEST(RecordWriterTest, AFieldTheReaderCouldNotReadFailsTheWriter) {
     ItemData item;
     item.scriptParams = std::string(Game::Utils::ParseUtil::MAX_STRING_LENGTH + 1, 'p');
