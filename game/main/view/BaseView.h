@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -45,6 +46,12 @@ public:
     // Null, with a line, when the path names no child of the layout.
     Engine::Transform* GetChild(const std::string& name) const;
     bool IsDestroyed() const { return isDestroyed; }
+    // The view while it lives with its layout and is not destroyed; null otherwise.
+    template <typename View>
+    static std::shared_ptr<View> Alive(const std::weak_ptr<View>& weak) {
+        std::shared_ptr<View> view = weak.lock();
+        return view && !view->IsDestroyed() && view->layoutObject ? view : nullptr;
+    }
 
     Engine::Ref<Engine::GameObject> layoutObject;
     Engine::Ref<Engine::Transform> transform;
@@ -56,21 +63,26 @@ public:
     bool isInitComplete = false;
 
 protected:
-    // A pointer or click handler that runs only while the view lives and keeps it alive while it runs.
+    // The view as its own class, held weakly by its tasks and handlers.
+    template <typename View>
+    std::weak_ptr<View> WeakSelf() {
+        return std::static_pointer_cast<View>(shared_from_this());
+    }
+    // A pointer or click handler that runs the action only while the view lives and keeps it alive while it runs.
+    template <typename View>
+    auto Handler(std::function<void(View&)> action) {
+        return [weak = WeakSelf<View>(), action = std::move(action)](auto&&...) {
+            if (auto view = Alive(weak)) action(*view);
+        };
+    }
     template <typename View>
     auto Handler(void (View::*operation)()) {
-        std::weak_ptr<View> weak = std::static_pointer_cast<View>(shared_from_this());
-        return [weak, operation](auto&&...) {
-            if (auto view = weak.lock(); view && !view->IsDestroyed()) (view.get()->*operation)();
-        };
+        return Handler<View>([operation](View& view) { (view.*operation)(); });
     }
     // The same, for handlers shared by several objects that tell them apart by a name.
     template <typename View>
     auto Handler(void (View::*operation)(const std::string&), std::string argument) {
-        std::weak_ptr<View> weak = std::static_pointer_cast<View>(shared_from_this());
-        return [weak, operation, argument = std::move(argument)](auto&&...) {
-            if (auto view = weak.lock(); view && !view->IsDestroyed()) (view.get()->*operation)(argument);
-        };
+        return Handler<View>([operation, argument = std::move(argument)](View& view) { (view.*operation)(argument); });
     }
     void FireEvent(const char* eventName);
 

@@ -38,7 +38,7 @@ void LoadingView::OnLoaded() {
     iconCanvas = iconTrans ? iconTrans->GetGameObject()->GetComponent<Engine::CanvasGroup>() : nullptr;
     SetIconAlpha(iconAlpha);
     RandomIcon();
-    Client::Instance->StartTask(MainLoop(std::static_pointer_cast<LoadingView>(shared_from_this())));
+    Client::Instance->StartTask(MainLoop(WeakSelf<LoadingView>()));
 }
 
 void LoadingView::OnLoadFailed() {

@@ -121,15 +121,15 @@ void MainView::OnLoaded() {
         Core::UIEventSystem::Get(*btnRecommend->GetGameObject())
             ->AddEventListener(Engine::PointerEventKind::PointerClick, Handler(&MainView::OnBtnRecommendClick));
     }
-    Client::Instance->StartTask(MainLoop(Weak()));
-    Client::Instance->StartTask(DownLoadPromo(Weak()));
+    Client::Instance->StartTask(MainLoop(WeakSelf<MainView>()));
+    Client::Instance->StartTask(DownLoadPromo(WeakSelf<MainView>()));
     Manager::AudioManager::Instance()->PlayMusic("music_main_view");
 }
 
 void MainView::OnBtnStartDown() {
     Manager::AudioManager::Instance()->PlaySound("sound_btn_1");
     isStartAnimPlaying = false;
-    Client::Instance->StartTask(BtnStartZoomIn(Weak()));
+    Client::Instance->StartTask(BtnStartZoomIn(WeakSelf<MainView>()));
     if (mask) mask->SetActive(true);
 }
 
@@ -138,13 +138,6 @@ void MainView::OnBtnRecommendClick() { clr->OCValidationView(true, false, Valida
 
 void MainView::SetGameObjectScale(Engine::Transform* object, float value) {
     if (object) object->SetLocalScale({value, value, value});
-}
-
-std::weak_ptr<MainView> MainView::Weak() { return std::static_pointer_cast<MainView>(shared_from_this()); }
-
-std::shared_ptr<MainView> MainView::Alive(const std::weak_ptr<MainView>& weak) {
-    std::shared_ptr<MainView> view = weak.lock();
-    return view && !view->IsDestroyed() && view->layoutObject ? view : nullptr;
 }
 
 Engine::Task MainView::MainLoop(std::weak_ptr<MainView> weak) {

@@ -59,8 +59,6 @@ private:
     static Engine::Task BtnStartZoomOut(std::weak_ptr<MainView> weak);
     static Engine::Task DownLoadPromo(std::weak_ptr<MainView> weak);
     // Null once the view is gone or destroyed.
-    static std::shared_ptr<MainView> Alive(const std::weak_ptr<MainView>& weak);
-    std::weak_ptr<MainView> Weak();
     void AnimateLogo(float dt);
     void AnimateBtnRecommend(float dt);
     void AnimateBtnStart(float dt);

@@ -51,8 +51,8 @@ float FrameTime() { return Engine::Time::GetDeltaTime(); }
 // One step of a task: runs the action while the view lives and answers whether the task goes on.
 template <typename Action>
 bool Step(const std::weak_ptr<MapView>& weak, Action&& action) {
-    std::shared_ptr<MapView> view = weak.lock();
-    if (!view || view->IsDestroyed() || !view->layoutObject) return false;
+    std::shared_ptr<MapView> view = BaseView::Alive(weak);
+    if (!view) return false;
     if constexpr (std::is_same_v<decltype(action(*view)), bool>) {
         return action(*view);
     } else {
@@ -137,18 +137,18 @@ void MapView::AddButtonScript(Engine::Transform* image) {
 
 void MapView::BindPlaceButton(Engine::Transform* image, const Engine::Ref<ButtonObject>& button) {
     auto* events = Core::UIEventSystem::Get(*image->GetGameObject());
-    events->AddEventListener(PointerEventKind::PointerDown, WithView([button](MapView&) {
+    events->AddEventListener(PointerEventKind::PointerDown, Handler<MapView>([button](MapView&) {
                                  AudioManager::Instance()->PlaySound("sound_btn_1");
                                  if (button) button->ZoomIn();
                              }));
-    auto release = WithView([button](MapView&) {
+    auto release = Handler<MapView>([button](MapView&) {
         if (button) button->ZoomOut();
     });
     events->AddEventListener(PointerEventKind::PointerExit, release);
     events->AddEventListener(PointerEventKind::PointerUp, release);
     const std::string name = image->GetParent()->GetGameObject()->GetName();
     events->AddEventListener(PointerEventKind::PointerClick,
-                             WithView([name](MapView& view) { view.OnPlaceButtonClick(name); }));
+                             Handler<MapView>([name](MapView& view) { view.OnPlaceButtonClick(name); }));
 }
 
 void MapView::OnPlaceButtonClick(const std::string& name) {
@@ -168,13 +168,6 @@ void MapView::SetObjectScale(Engine::Transform* object, float value) {
     if (object) object->SetLocalScale({value, value, value});
 }
 
-Engine::PointerEventTrigger::Callback MapView::WithView(std::function<void(MapView&)> action) {
-    Weak weak = std::static_pointer_cast<MapView>(shared_from_this());
-    return [weak, action = std::move(action)](const Engine::PointerEventData&) {
-        if (auto view = weak.lock(); view && !view->IsDestroyed()) action(*view);
-    };
-}
-
 void MapView::InitBtnReset() {
     btnReset = GetChild("BtnReset");
     btnResetIcon = GetChild("BtnReset/Icon");
@@ -192,17 +185,17 @@ void MapView::InitBtnBack() {
     btnBackObj = back->GetGameObject()->AddComponent<ButtonObject>();
     btnBackObj->InitParams(1.25f, 1.25f, 1, 1);
     auto* events = Core::UIEventSystem::Get(*back->GetGameObject());
-    events->AddEventListener(PointerEventKind::PointerDown, WithView([](MapView& view) {
+    events->AddEventListener(PointerEventKind::PointerDown, Handler<MapView>([](MapView& view) {
                                  AudioManager::Instance()->PlaySound("sound_btn_1");
                                  if (view.btnBackObj) view.btnBackObj->ZoomIn();
                              }));
-    auto release = WithView([](MapView& view) {
+    auto release = Handler<MapView>([](MapView& view) {
         if (view.btnBackObj) view.btnBackObj->ZoomOut();
     });
     events->AddEventListener(PointerEventKind::PointerExit, release);
     events->AddEventListener(PointerEventKind::PointerUp, release);
     events->AddEventListener(PointerEventKind::PointerClick,
-                             WithView([](MapView& view) { view.clr->ChangeScene(SceneType::MAIN_VIEW); }));
+                             Handler<MapView>([](MapView& view) { view.clr->ChangeScene(SceneType::MAIN_VIEW); }));
 }
 
 void MapView::InitBtnSun() {
@@ -227,8 +220,8 @@ void MapView::OnBtnResetDown() {
     isInBtnResetArea = true;
     if (!resetAudioPlayer) resetAudioPlayer = AudioManager::Instance()->CreateAudioPlayer(transform.Get(), false);
     AudioManager::Instance()->PlayAudio("sound_btn_reset", false, resetAudioPlayer);
-    Client::Instance->StartTask(Zoom(Self(), true));
-    Client::Instance->StartTask(Fill(Self()));
+    Client::Instance->StartTask(Zoom(WeakSelf<MapView>(), true));
+    Client::Instance->StartTask(Fill(WeakSelf<MapView>()));
 }
 
 void MapView::OnBtnResetRelease() {
@@ -240,11 +233,9 @@ void MapView::OnBtnResetRelease() {
 void MapView::ExitBtnReset() {
     AudioManager::Instance()->StopAudio(resetAudioPlayer);
     AudioManager::Instance()->PlayAudio("sound_btn_reset_2", false, resetAudioPlayer);
-    Client::Instance->StartTask(Zoom(Self(), false));
-    Client::Instance->StartTask(Unfill(Self()));
+    Client::Instance->StartTask(Zoom(WeakSelf<MapView>(), false));
+    Client::Instance->StartTask(Unfill(WeakSelf<MapView>()));
 }
-
-MapView::Weak MapView::Self() { return std::static_pointer_cast<MapView>(shared_from_this()); }
 
 void MapView::SetFill(float fill, float iconAngle) {
     if (btnResetBG) btnResetBG->SetFillAmount(fill);
@@ -278,7 +269,7 @@ bool MapView::FillStep(float& fill, float& angle, bool& full) {
     SetFill(1, 0);
     Model::SceneModel::Instance()->ResetArchiveData();
     isInBtnResetArea = false;
-    Client::Instance->StartTask(Flash(Self()));
+    Client::Instance->StartTask(Flash(WeakSelf<MapView>()));
     full = true;
     return false;
 }

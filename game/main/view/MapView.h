@@ -59,7 +59,6 @@ private:
     using Weak = std::weak_ptr<MapView>;
 
     // A pointer listener that runs only while the view lives.
-    Engine::PointerEventTrigger::Callback WithView(std::function<void(MapView&)> action);
     void BindPlaceButton(Engine::Transform* image, const Engine::Ref<BasicScript::Component::ButtonObject>& button);
     void OnPlaceButtonClick(const std::string& name);
     void AddDecorations(Engine::Transform* node);
@@ -72,7 +71,6 @@ private:
     // Pointer-up and pointer-exit.
     void OnBtnResetRelease();
     void ExitBtnReset();
-    Weak Self();
     void SetFill(float fill, float iconAngle);
     float FillAmount() const;
     float IconAngle() const;

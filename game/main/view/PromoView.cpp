@@ -167,7 +167,7 @@ void PromoView::AddIconLoader(const Engine::Transform& row, const std::string& i
     Engine::Transform* holder = row.Find("Icon");
     if (!holder || icon.empty()) return;
     auto* loader = holder->GetGameObject()->AddComponent<WWWImage>();
-    std::weak_ptr<PromoView> weak = std::static_pointer_cast<PromoView>(shared_from_this());
+    std::weak_ptr<PromoView> weak = WeakSelf<PromoView>();
     loader->Init(icon, holder->GetGameObject()->GetComponent<Engine::Image>(), [weak](WWWImage& finished, bool) {
         if (auto view = weak.lock()) view->IconLoadComplete(finished);
     });

@@ -135,12 +135,7 @@ std::optional<int> ValidationView::GetYear() const {
 void ValidationView::ValidateAge(std::optional<int> year) {
     if (mask) mask->SetActive(true);
     const bool passed = IsAcceptedYear(year, Engine::LocalTime::Now().year);
-    Client::Instance->StartTask(ResultAnim(std::static_pointer_cast<ValidationView>(shared_from_this()), passed));
-}
-
-std::shared_ptr<ValidationView> ValidationView::Alive(const std::weak_ptr<ValidationView>& weak) {
-    std::shared_ptr<ValidationView> view = weak.lock();
-    return view && !view->IsDestroyed() ? view : nullptr;
+    Client::Instance->StartTask(ResultAnim(WeakSelf<ValidationView>(), passed));
 }
 
 Engine::Task ValidationView::ResultAnim(std::weak_ptr<ValidationView> weak, bool passed) {

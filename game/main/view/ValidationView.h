@@ -54,7 +54,6 @@ private:
     static Engine::Task ResultAnim(std::weak_ptr<ValidationView> weak, bool passed);
     static Engine::Task ShakeIcon(std::weak_ptr<ValidationView> weak);
     // Null once the view is gone or destroyed.
-    static std::shared_ptr<ValidationView> Alive(const std::weak_ptr<ValidationView>& weak);
 
     Engine::Ref<BasicScript::Component::ButtonObject> btnCloseObj;
     Engine::Ref<Engine::GameObject> mask;
