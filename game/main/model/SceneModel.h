@@ -16,7 +16,6 @@
 
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -126,7 +125,6 @@ public:
     std::uint32_t maxItemIndex = MIN_INDEX;
     float cameraX = 0;
     bool isElevatorTransfer = false;
-    float mapViewScrollX = static_cast<float>(std::numeric_limits<int>::min());
     std::string promoTxt;
 
 private:

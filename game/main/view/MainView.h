@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "engine/assets/Asset.h"
 #include "engine/core/Object.h"
@@ -51,7 +50,6 @@ public:
     bool isBtnRecommendAppear = false;
     Engine::Ref<Engine::Transform> btnRecommend;
     Engine::Ref<Engine::Image> recomendImage;
-    std::string recommendUrl;
 
 private:
     static Engine::Task MainLoop(std::weak_ptr<MainView> weak);

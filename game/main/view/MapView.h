@@ -46,7 +46,6 @@ public:
     bool isInBtnResetArea = false;
     bool isBtnResetAnimPlaying = false;
     bool isBtnResetFillAnimPlaying = false;
-    float rotateTime = 0;
     float btnResetMinScale = 1;
     float btnResetMaxScale = 1.25f;
     bool isEnterFreeScene = false;

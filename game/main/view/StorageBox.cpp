@@ -13,7 +13,6 @@ using Component::BaseItem;
 namespace {
 constexpr float BOX_Z = -1;
 constexpr float ITEM_HOLDER_Z = -0.1f;
-constexpr float REST_HEIGHT = 10.24f;
 }  // namespace
 
 void StorageBox::Init() { LoadLayout("prefabs/map/storagebox", "storagebox.prefab", "the storage box"); }
@@ -105,7 +104,7 @@ void StorageBox::SortItemsByY() {
 void StorageBox::UpdateStorageBoxItemPosition(bool, BaseItem*) {
     itemStartY = -boxHeight / 2;
     itemEndBoxY = boxHeight / 2;
-    const float extra = std::max(0.0f, (boxHeight - REST_HEIGHT) / 2);
+    const float extra = std::max(0.0f, (boxHeight - screenHeight) / 2);
     boxStaticMinY = -extra;
     boxStaticMaxY = extra;
     boxMoveMinY = -(extra + EXTEND_HEIGHT);

@@ -20,7 +20,6 @@ namespace Game::Main::View {
 // on itself when placed, or "load.load_error" when its layout cannot be loaded.
 class StorageBox : public LayoutLoader {
 public:
-    static constexpr float CHARACTER_HEIGHT = 3.0f;
     static constexpr float CHARACTER_GAP = 0.4f;
     static constexpr float EXTEND_HEIGHT = 3.0f;
 
