@@ -116,8 +116,7 @@ bool Tour::Tap(const std::string& path) {
     const Engine::RectTransform* rect = target ? Engine::RectTransform::Of(*target->GetGameObject()) : nullptr;
     if (!rect) return Fail("tapping " + path + ": no such interface object");
     // Canvas pixels are screen pixels.
-    Engine::Vector2 centre{0, 0};
-    for (Engine::Vector2 corner : rect->GetCanvasCorners()) centre = {centre.x + corner.x / 4, centre.y + corner.y / 4};
+    const Engine::Vector2 centre = rect->GetCanvasCenter();
     Engine::Input::PointerDown(TOUCH_FINGER, centre);
     runner.Frame(FRAME_DELTA);
     Engine::Input::PointerUp(TOUCH_FINGER, centre);

@@ -95,6 +95,12 @@ std::array<Vector2, 4> RectTransform::GetCanvasCorners() const {
     return {toCanvas(min.x, min.y), toCanvas(max.x, min.y), toCanvas(max.x, max.y), toCanvas(min.x, max.y)};
 }
 
+Vector2 RectTransform::GetCanvasCenter() const {
+    Vector2 center{0, 0};
+    for (Vector2 corner : GetCanvasCorners()) center = {center.x + corner.x / 4, center.y + corner.y / 4};
+    return center;
+}
+
 std::optional<Vector2> RectTransform::ScreenPointToLocalPointInRectangle(Vector2 screenPoint) const {
     Canvas* canvas = GetRootCanvas();
     if (!canvas) return std::nullopt;

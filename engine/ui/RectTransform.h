@@ -50,6 +50,8 @@ public:
     Rect GetRect() const;
     // Bottom left, bottom right, top right, top left, in the pixel space of the root canvas.
     std::array<Vector2, 4> GetCanvasCorners() const;
+    // The middle of those corners: where a finger taps the rectangle.
+    Vector2 GetCanvasCenter() const;
     // The topmost canvas above (or on) this object; null outside any canvas.
     Canvas* GetRootCanvas() const;
 

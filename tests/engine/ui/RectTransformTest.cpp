@@ -61,6 +61,7 @@ TEST_F(RectTransformTest, LaysOutInTheParentRectangle) {
         auto corners = rect->GetCanvasCorners();
         ExpectNear(corners[0], c.bottomLeft, c.name);
         ExpectNear(corners[2], c.topRight, c.name);
+        ExpectNear(rect->GetCanvasCenter(), (c.bottomLeft + c.topRight) * 0.5f, c.name + ": centre");
         ExpectNear(rect->GetAnchoredPosition(), c.anchoredPosition, c.name + ": anchored position reads back");
     }
 }

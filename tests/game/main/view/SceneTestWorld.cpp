@@ -134,8 +134,7 @@ void SceneTestWorld::Tap(Engine::Transform* target) {
     ASSERT_NE(target, nullptr);
     const auto* rect = Engine::RectTransform::Of(*target->GetGameObject());
     ASSERT_NE(rect, nullptr);
-    Engine::Vector2 centre{0, 0};
-    for (Engine::Vector2 corner : rect->GetCanvasCorners()) centre = {centre.x + corner.x / 4, centre.y + corner.y / 4};
+    const Engine::Vector2 centre = rect->GetCanvasCenter();
     Engine::Input::PointerDown(0, centre);
     Frames(1);
     Engine::Input::PointerUp(0, centre);
