@@ -9,6 +9,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
 #include "engine/runner/EngineComponents.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace Engine {
@@ -17,6 +18,7 @@ Runner::Runner(const RunnerOptions& options) {
     Time::Reset();
     Input::Reset();
     PointerEvents::Reset();
+    Tweens::Reset();
     Application::Reset();
     Video::Reset();
     Preferences::Reload();
@@ -54,6 +56,9 @@ void Runner::RunStage(FrameStage stage) {
             break;
         case FrameStage::Update:
             world->RunUpdatePass();
+            break;
+        case FrameStage::Tweens:
+            Tweens::Step(Time::GetDeltaTime());
             break;
         case FrameStage::Tasks:
             world->Tasks().ResumeFrameWaits();
