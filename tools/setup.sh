@@ -9,6 +9,7 @@ REQUIRED_PACKAGES=(
     zlib1g-dev nlohmann-json3-dev
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
     libcurl4-openssl-dev
+    libbox2d-dev
     fonts-droid-fallback fonts-dejavu-core
     clang-14
 )
