@@ -1,6 +1,7 @@
 #include "game/items/base/DepthSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -132,13 +133,22 @@ void DepthSystem::Sort(bool needUpdatePosition, float startDepth) {
     std::for_each(backNodes.rbegin(), backNodes.rend(), placeBehind);
 }
 
+// Highest first, equal heights in their old order. A height that is not a
+// number compares false both ways, so it keeps its place and the runs on
+// either side of it are ordered on their own.
 void DepthSystem::SortChild(std::vector<DepthSystem*>& list) {
-    int count = static_cast<int>(list.size());
-    for (int i = 0; i < count - 1; ++i) {
-        for (int j = count - 1; j > i; --j) {
-            if (RecordY(list[j - 1]) < RecordY(list[j])) std::swap(list[j - 1], list[j]);
-        }
+    if (list.size() < 2) return;
+    std::vector<std::pair<float, DepthSystem*>> keyed;
+    keyed.reserve(list.size());
+    for (DepthSystem* node : list) keyed.emplace_back(RecordY(node), node);
+    auto higher = [](const auto& a, const auto& b) { return a.first > b.first; };
+    auto isNaN = [](const auto& entry) { return std::isnan(entry.first); };
+    for (auto run = keyed.begin(); run != keyed.end();) {
+        auto runEnd = std::find_if(run, keyed.end(), isNaN);
+        std::stable_sort(run, runEnd, higher);
+        run = runEnd == keyed.end() ? runEnd : runEnd + 1;
     }
+    std::transform(keyed.begin(), keyed.end(), list.begin(), [](const auto& entry) { return entry.second; });
 }
 
 void DepthSystem::UpdateInsideDepth(DepthSystem* node) {
