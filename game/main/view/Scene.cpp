@@ -442,6 +442,7 @@ void Scene::InitData() {
     modelLoaderOrder.clear();
     preLoadRess.clear();
     items.clear();
+    itemsByIndex.clear();
     openLamps.clear();
     model->InitData();
 }
@@ -452,6 +453,7 @@ void Scene::ClearScene() {
         if (item) Engine::Destroy(item->GetGameObject());
     }
     items.clear();
+    itemsByIndex.clear();
     UnbindLayoutEvents();
     if (map) {
         map->ClearMap();
@@ -603,11 +605,17 @@ bool Scene::RemoveItem(BaseItem* item, bool removeRelationship) {
         }
     }
     std::erase(items, item);
+    if (auto found = itemsByIndex.find(item->GetIndex()); found != itemsByIndex.end() && found->second == item) {
+        itemsByIndex.erase(found);
+    }
     item->DestroySelf();
     return true;
 }
 
-void Scene::AddItem(BaseItem* item) { items.emplace_back(item); }
+void Scene::AddItem(BaseItem* item) {
+    items.emplace_back(item);
+    itemsByIndex[item->GetIndex()] = item;
+}
 
 void Scene::AttachItemToLayer(BaseItem* item, int layer) {
     if (!item) return;
@@ -639,10 +647,8 @@ void Scene::SetItemParent(BaseItem* item) {
 }
 
 Scene::BaseItem* Scene::GetItem(std::uint32_t index) const {
-    for (const auto& item : items) {
-        if (item && item->GetIndex() == index) return item.Get();
-    }
-    return nullptr;
+    auto found = itemsByIndex.find(index);
+    return found != itemsByIndex.end() ? found->second.Get() : nullptr;
 }
 
 Scene::BaseItem* Scene::GetItemById(std::string_view itemId) const {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -142,6 +143,10 @@ private:
 
     std::vector<std::string> modelLoaderOrder;
     std::vector<std::shared_ptr<Core::Loader::ResourceLoader>> resLoaders;
+    // The items by archive index, kept in step wherever items changes. An index
+    // has one live item: InitItem takes out the old one first, and an item's
+    // index does not change while it is in the scene.
+    std::unordered_map<std::uint32_t, Engine::Ref<BaseItem>> itemsByIndex;
 };
 
 }  // namespace Game::Main::View
