@@ -1,6 +1,6 @@
 #include "app/Tour.h"
 
-#include <cstdio>
+#include <string>
 
 #include "engine/input/Input.h"
 #include "engine/platform/FileSystem.h"
@@ -136,9 +136,8 @@ bool Tour::Screenshot(const std::string& path) {
 }
 
 bool Tour::Shoot(const std::string& folder, const std::string& name) {
-    char number[8];
-    std::snprintf(number, sizeof number, "%02d-", ++shots);
-    return Screenshot(folder + "/" + number + name + ".png");
+    const std::string number = std::to_string(++shots);
+    return Screenshot(folder + "/" + (number.size() < 2 ? "0" : "") + number + "-" + name + ".png");
 }
 
 bool Tour::Fail(const std::string& reason) {

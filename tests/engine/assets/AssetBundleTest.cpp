@@ -37,8 +37,8 @@ protected:
     void WriteTextBundle(const std::string& bundlePath, const std::vector<std::string>& names) {
         std::string list;
         for (size_t i = 0; i < names.size(); ++i) {
-            list += (i ? "," : "") + std::string(R"({"name": ")") + names[i] + R"(", "type": "text", "file": "t)" +
-                    std::to_string(i) + R"(.txt"})";
+            if (i) list += ",";
+            list += R"({"name": ")" + names[i] + R"(", "type": "text", "file": "t)" + std::to_string(i) + R"(.txt"})";
             WriteFile(bundlePath + "/t" + std::to_string(i) + ".txt", names[i]);
         }
         WriteBundle(bundlePath, R"({"assets": [)" + list + "]}");

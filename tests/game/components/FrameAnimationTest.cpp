@@ -21,8 +21,8 @@ protected:
     FrameAnimation* MakeAnimation(int count, bool loop = false) {
         std::vector<std::shared_ptr<Engine::Sprite>> sprites;
         for (int i = 0; i < count; ++i) {
-            sprites.push_back(std::make_shared<Engine::Sprite>("f" + std::to_string(i), nullptr, Engine::PixelRect{},
-                                                               Engine::Vector2{}));
+            sprites.push_back(std::make_shared<Engine::Sprite>(std::string("f").append(std::to_string(i)), nullptr,
+                                                               Engine::PixelRect{}, Engine::Vector2{}));
         }
         auto frames = std::make_shared<Engine::SpriteList>("frames", sprites);
         nlohmann::ordered_json root = {

@@ -37,7 +37,7 @@ std::vector<std::uint8_t> ItemRecordByLayout(bool empty) {
     Packer::TableWriter writer;
     int read = 1;
     for (const char form : ITEM_LAYOUT) {
-        const std::string text = empty ? "" : "f" + std::to_string(read);
+        const std::string text = empty ? "" : std::string("f").append(std::to_string(read));
         switch (form) {
             case 's':
                 writer.WriteString(text);
@@ -59,8 +59,9 @@ std::vector<std::uint8_t> ItemRecordByLayout(bool empty) {
                 writer.WriteInt32Array(empty ? std::vector<int>{} : std::vector<int>{read, read + 1000});
                 break;
             case 'S':
-                writer.WriteStringArray(empty ? std::vector<std::string>{}
-                                              : std::vector<std::string>{text, "g" + std::to_string(read)});
+                writer.WriteStringArray(
+                    empty ? std::vector<std::string>{}
+                          : std::vector<std::string>{text, std::string("g").append(std::to_string(read))});
                 break;
             case 'C':
                 for (int channel = 0; channel < 3; ++channel) {
