@@ -63,16 +63,15 @@ private:
 class FontCoverageOfPackedDataTest : public TestSupport::GameTest {};
 
 TEST_F(FontCoverageOfPackedDataTest, TheFontBundleHoldsTheLatinFontThenTheCjkAndHangulFallbacks) {
-    if (!PackOptions::IsHangulFontInstalled()) GTEST_SKIP() << "xfonts-base is not installed";
     const auto bundle = nlohmann::json::parse(*Engine::FileSystem::ReadText((FONT_FOLDER / "bundle.json").string()));
     EXPECT_EQ(bundle, nlohmann::json::parse(R"({"assets": [
         {"name": "myfont.ttf", "type": "font", "file": "myfont.ttf"},
         {"name": "myfont_fallback.ttf", "type": "font", "file": "myfont_fallback.ttf"},
-        {"name": "myfont_fallback2.pcf.gz", "type": "font", "file": "myfont_fallback2.pcf.gz"}]})"));
+        {"name": "myfont_fallback2.ttf", "type": "font", "file": "myfont_fallback2.ttf"}]})"));
     const std::vector<std::pair<std::string, std::string>> files = {
         {"myfont.ttf", PackOptions::DEFAULT_FONT},
         {"myfont_fallback.ttf", PackOptions::DEFAULT_FALLBACK_FONT},
-        {"myfont_fallback2.pcf.gz", PackOptions::DEFAULT_HANGUL_FONT}};
+        {"myfont_fallback2.ttf", PackOptions::DEFAULT_HANGUL_FONT}};
     std::vector<std::string> packed;
     for (const auto& [file, source] : files) {
         packed.push_back((FONT_FOLDER / file).string());
@@ -97,15 +96,9 @@ TEST_F(FontCoverageOfPackedDataTest, TheGamesFontDrawsEveryAgeGateLine) {
     const FontChain chain(*manager->font);
     const std::vector<std::string> texts = FontCoverage::AgeGateTexts();
     EXPECT_EQ(texts.size(), 34u) << "two lines for each of the 17 languages";
-    // Without xfonts-base only the Hangul syllables may be missing.
-    const auto excused = [](char32_t point) {
-        return !PackOptions::IsHangulFontInstalled() && point >= 0xAC00 && point <= 0xD7A3;
-    };
     for (const std::string& text : texts) {
         std::string missing;
-        for (const Engine::Glyph& glyph : chain.Missing(text)) {
-            if (!excused(glyph.point)) missing += glyph.utf8;
-        }
+        for (const Engine::Glyph& glyph : chain.Missing(text)) missing += glyph.utf8;
         EXPECT_EQ(missing, "") << text;
     }
 }

@@ -63,11 +63,11 @@ struct DefaultFont {
 constexpr DefaultFont DEFAULT_FONTS[] = {
     {PackOptions::DEFAULT_FONT, "fonts-dejavu-core"},
     {PackOptions::DEFAULT_FALLBACK_FONT, "fonts-droid-fallback"},
-    {PackOptions::DEFAULT_HANGUL_FONT, "xfonts-base"},
+    {PackOptions::DEFAULT_HANGUL_FONT, "fonts-nanum"},
 };
 
-// "myfont.ttf", the name the game looks up, then "myfont_fallback.ttf", "myfont_fallback2.pcf.gz" ...
-// with the extension of the font's file, which can be a bitmap font.
+// "myfont.ttf", the name the game looks up, then "myfont_fallback.ttf", "myfont_fallback2.ttf" ...
+// with the extension of the font's file, which need not be a TrueType one.
 std::string FontAssetName(size_t index, const fs::path& font) {
     if (index == 0) return AssetBundleManager::FONT_ASSET;
     const std::string fileName = font.filename().string();
@@ -85,17 +85,6 @@ std::string RemedyFor(const fs::path& font) {
 }
 
 }  // namespace
-
-bool PackOptions::IsHangulFontInstalled() {
-    std::error_code failure;
-    return fs::is_regular_file(DEFAULT_HANGUL_FONT, failure);
-}
-
-std::vector<fs::path> PackOptions::DefaultFontPaths() {
-    std::vector<fs::path> fonts = {DEFAULT_FONT, DEFAULT_FALLBACK_FONT};
-    if (IsHangulFontInstalled()) fonts.emplace_back(DEFAULT_HANGUL_FONT);
-    return fonts;
-}
 
 bool ContentPacker::Pack(std::string& error) {
     plans.clear();

@@ -9,21 +9,16 @@
 namespace Packer {
 
 struct PackOptions {
-    // Latin, Greek and Cyrillic first, then Chinese and kana; the CJK font lacks the Hangul syllables,
-    // which only an 18-pixel bitmap font has. That one comes with xfonts-base, which a machine may lack:
-    // it is then left out and the coverage note names the gap.
+    // Latin, Greek and Cyrillic first, then Chinese and kana, then the Hangul syllables the CJK font lacks.
     static constexpr const char* DEFAULT_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     static constexpr const char* DEFAULT_FALLBACK_FONT = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
-    static constexpr const char* DEFAULT_HANGUL_FONT = "/usr/share/fonts/X11/misc/18x18ko.pcf.gz";
+    static constexpr const char* DEFAULT_HANGUL_FONT = "/usr/share/fonts/truetype/nanum/NanumGothic.ttf";
 
     // Holds "bundles/" (one folder with a bundle.json per bundle) and "tables/" (the six tables as JSON).
     std::filesystem::path contentDir;
     std::filesystem::path outDir;
     // The game's font, then its fallbacks in the order they are tried.
-    std::vector<std::filesystem::path> fontPaths = DefaultFontPaths();
-
-    static bool IsHangulFontInstalled();
-    static std::vector<std::filesystem::path> DefaultFontPaths();
+    std::vector<std::filesystem::path> fontPaths = {DEFAULT_FONT, DEFAULT_FALLBACK_FONT, DEFAULT_HANGUL_FONT};
 };
 
 // Turns the content folder into the data folder the game reads: every source

@@ -12,7 +12,7 @@ std::string Usage() {
            "  --font PATH  the game's font; given again, a fallback tried in order for texts the fonts before\n"
            "               lack glyphs for (default: --font " +
            Packer::PackOptions::DEFAULT_FONT + " --font " + Packer::PackOptions::DEFAULT_FALLBACK_FONT + " --font " +
-           Packer::PackOptions::DEFAULT_HANGUL_FONT + ", the last only when installed)\n";
+           Packer::PackOptions::DEFAULT_HANGUL_FONT + ")\n";
 }
 
 bool ParseArguments(int argc, char** argv, Packer::PackOptions& options) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <filesystem>
-
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -15,8 +13,8 @@ namespace UiTest {
 inline constexpr const char* TEST_FONT_PATH = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 // Chinese and kana; no Latin or Cyrillic letters, no Hangul syllables.
 inline constexpr const char* TEST_CJK_FONT_PATH = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
-// The Hangul syllables the CJK font lacks, as 18-pixel bitmaps.
-inline constexpr const char* TEST_HANGUL_FONT_PATH = "/usr/share/fonts/X11/misc/18x18ko.pcf.gz";
+// The Hangul syllables the CJK font lacks.
+inline constexpr const char* TEST_HANGUL_FONT_PATH = "/usr/share/fonts/truetype/nanum/NanumGothic.ttf";
 
 // A font file as a font asset; empty bytes when it is missing.
 inline std::shared_ptr<Engine::Font> LoadFontFile(const std::string& path, const std::string& name) {
@@ -32,11 +30,8 @@ inline std::shared_ptr<Engine::Font> LoadTestCjkFont() {
     return LoadFontFile(TEST_CJK_FONT_PATH, "DroidSansFallbackFull.ttf");
 }
 
-// The Hangul font comes with xfonts-base, which a machine may lack; tests that need it skip without it.
-inline bool HasTestHangulFont() { return std::filesystem::exists(TEST_HANGUL_FONT_PATH); }
-
 inline std::shared_ptr<Engine::Font> LoadTestHangulFont() {
-    return LoadFontFile(TEST_HANGUL_FONT_PATH, "18x18ko.pcf.gz");
+    return LoadFontFile(TEST_HANGUL_FONT_PATH, "NanumGothic.ttf");
 }
 
 }  // namespace UiTest

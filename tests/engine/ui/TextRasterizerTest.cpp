@@ -4,8 +4,6 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include <map>
 #include <memory>
 #include <string>
@@ -54,7 +52,7 @@ protected:
 TEST_F(TextRasterizerTest, TheTestFontsAreThere) {
     ASSERT_FALSE(latin->bytes.empty()) << UiTest::TEST_FONT_PATH;
     ASSERT_FALSE(cjk->bytes.empty()) << UiTest::TEST_CJK_FONT_PATH;
-    if (UiTest::HasTestHangulFont()) ASSERT_FALSE(hangul->bytes.empty()) << UiTest::TEST_HANGUL_FONT_PATH;
+    ASSERT_FALSE(hangul->bytes.empty()) << UiTest::TEST_HANGUL_FONT_PATH;
 }
 
 enum class Pick { Latin, Cjk, Hangul };
@@ -66,7 +64,7 @@ struct ChoiceCase {
 };
 
 // Each text is drawn with the first font of the chain that has all its glyphs, whichever place it has.
-// The Hangul bitmap font has Latin and CJK glyphs too, so it comes last.
+// The Hangul font has Latin and Cyrillic glyphs too, so it comes last.
 TEST_F(TextRasterizerTest, EachTextIsDrawnWholeWithTheFontThatCoversIt) {
     const std::vector<Pick> gameChain = {Pick::Latin, Pick::Cjk, Pick::Hangul};
     const std::vector<ChoiceCase> cases = {
@@ -82,8 +80,6 @@ TEST_F(TextRasterizerTest, EachTextIsDrawnWholeWithTheFontThatCoversIt) {
         {Pick::Latin, latin}, {Pick::Cjk, cjk}, {Pick::Hangul, hangul}};
     for (const ChoiceCase& c : cases) {
         SCOPED_TRACE(c.text);
-        const bool needsHangul = std::find(c.chain.begin(), c.chain.end(), Pick::Hangul) != c.chain.end();
-        if (needsHangul && !UiTest::HasTestHangulFont()) continue;
         // A copy of the first font heads the chain, so the text is not drawn from another case's cache entry.
         const std::shared_ptr<Font>& head = fonts.at(c.chain.front());
         const auto first = std::make_shared<Font>("first", head->bytes);

@@ -133,18 +133,17 @@ TEST_F(ContentPackerTest, WritesEveryBundleTheManifestTheTablesAndTheFont) {
 }
 
 TEST_F(ContentPackerTest, TheFontBundleHoldsTheFontThenItsFallbacksInOrder) {
-    if (!PackOptions::IsHangulFontInstalled()) GTEST_SKIP() << "xfonts-base is not installed";
     std::string error;
     ASSERT_TRUE(demo.Pack(Out(), error, {TEST_FONT, CJK_FONT, HANGUL_FONT, TEST_FONT})) << error;
 
     EXPECT_EQ(ReadJson(Out() / "assets/font/myfont/bundle.json"), Json::parse(R"({"assets": [
         {"name": "myfont.ttf", "type": "font", "file": "myfont.ttf"},
         {"name": "myfont_fallback.ttf", "type": "font", "file": "myfont_fallback.ttf"},
-        {"name": "myfont_fallback2.pcf.gz", "type": "font", "file": "myfont_fallback2.pcf.gz"},
+        {"name": "myfont_fallback2.ttf", "type": "font", "file": "myfont_fallback2.ttf"},
         {"name": "myfont_fallback3.ttf", "type": "font", "file": "myfont_fallback3.ttf"}]})"));
     const std::map<std::string, std::string> sources = {{"myfont.ttf", TEST_FONT},
                                                         {"myfont_fallback.ttf", CJK_FONT},
-                                                        {"myfont_fallback2.pcf.gz", HANGUL_FONT},
+                                                        {"myfont_fallback2.ttf", HANGUL_FONT},
                                                         {"myfont_fallback3.ttf", TEST_FONT}};
     for (const auto& [file, source] : sources) {
         EXPECT_EQ(Engine::FileSystem::ReadAll((Out() / "assets/font/myfont" / file).string()),
@@ -159,8 +158,7 @@ TEST_F(ContentPackerTest, NotesWhetherTheFontsDrawEveryAgeGateLine) {
         std::vector<std::string> expected;
     };
     const std::vector<Case> cases = {
-        {PackOptions().fontPaths,
-         {PackOptions::IsHangulFontInstalled() ? "draw every character of the" : "have no glyphs for Hangul"}},
+        {PackOptions().fontPaths, {"draw every character of the"}},
         {{CJK_FONT}, {"have no glyphs for Latin", "have no glyphs for Cyrillic", "have no glyphs for Hangul"}},
     };
     for (const Case& c : cases) {

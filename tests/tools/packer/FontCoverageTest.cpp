@@ -18,7 +18,7 @@ using Game::Const::TextConst;
 
 constexpr const char* LATIN_AND_CYRILLIC_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* CJK_FONT = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
-constexpr const char* HANGUL_FONT = "/usr/share/fonts/X11/misc/18x18ko.pcf.gz";
+constexpr const char* HANGUL_FONT = "/usr/share/fonts/truetype/nanum/NanumGothic.ttf";
 
 bool Contains(const std::vector<std::string>& texts, const std::string& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
@@ -79,7 +79,6 @@ TEST_F(FontCoverageTest, ACoveredTextLeavesNoGap) {
 }
 
 TEST_F(FontCoverageTest, TheLatinCjkAndHangulChainDrawsEveryAgeGateLine) {
-    if (!Packer::PackOptions::IsHangulFontInstalled()) GTEST_SKIP() << "xfonts-base is not installed";
     std::string error;
     const auto gaps =
         FontCoverage::Check({LATIN_AND_CYRILLIC_FONT, CJK_FONT, HANGUL_FONT}, FontCoverage::AgeGateTexts(), error);
