@@ -1,9 +1,13 @@
 #include "engine/audio/AudioMixer.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -12,25 +16,55 @@
 namespace Engine {
 
 namespace {
+
 constexpr int DEVICE_BUFFER_FRAMES = 1024;
+
+// The sound libraries print every driver they fail to open to stderr; the game says it in one line instead.
+class QuietStandardError {
+public:
+    QuietStandardError() {
+        std::fflush(stderr);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (null < 0) return;
+        saved = ::dup(STDERR_FILENO);
+        if (saved >= 0) ::dup2(null, STDERR_FILENO);
+        ::close(null);
+    }
+    ~QuietStandardError() {
+        if (saved < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved, STDERR_FILENO);
+        ::close(saved);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved = -1;
+};
+
+// 0 when there is none; SDL_GetError tells why.
+SDL_AudioDeviceID OpenDefaultDevice(const SDL_AudioSpec& wanted) {
+    QuietStandardError quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
+    SDL_AudioSpec obtained{};
+    return SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
 }
+
+}  // namespace
 
 bool AudioMixer::OpenDevice() {
     if (IsDeviceOpen()) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("no audio: ") + SDL_GetError());
-        return false;
-    }
     SDL_AudioSpec wanted{};
     wanted.freq = OUTPUT_RATE;
     wanted.format = AUDIO_F32SYS;
     wanted.channels = OUTPUT_CHANNELS;
     wanted.samples = DEVICE_BUFFER_FRAMES;
     wanted.callback = &AudioMixer::DeviceCallback;
-    SDL_AudioSpec obtained{};
-    device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    device = OpenDefaultDevice(wanted);
     if (device == 0) {
-        Log::Warning(std::string("no audio device: ") + SDL_GetError());
+        Log::Warning(std::string("no audio device was found, so the game plays without sound (") + SDL_GetError() +
+                     ")");
         return false;
     }
     SDL_PauseAudioDevice(device, 0);

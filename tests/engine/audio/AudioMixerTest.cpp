@@ -1,10 +1,20 @@
 #include "engine/audio/AudioMixer.h"
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/runner/Runner.h"
 #include "engine/scene/GameObject.h"
+#include "tests/support/TempFolder.h"
 
 namespace Engine {
 namespace {
@@ -97,6 +107,30 @@ TEST_F(AudioMixerTest, AShortClipEndsInTheMiddleOfABufferUnlessItLoops) {
 TEST_F(AudioMixerTest, StaysSilentWithNothingPlaying) {
     runner.Frame(1.0f / 60);
     for (float sample : Mix()) EXPECT_EQ(sample, 0);
+}
+
+// In a child, so the device stays as the other tests expect it; what it prints goes to a file.
+TEST(AudioMixerDeviceTest, OpeningSaysInOneLineThatThereIsNoDeviceAndPrintsNoLibraryNoise) {
+    TestSupport::TempFolder folder;
+    const std::string printed = folder.File("stderr.txt");
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const int file = ::open(printed.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(file, STDERR_FILENO);
+        ::_exit(AudioMixer::OpenDevice() ? 0 : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    std::ifstream file(printed);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (WEXITSTATUS(status) == 0) {
+        EXPECT_EQ(text, "");
+    } else {
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+        EXPECT_NE(text.find("no audio device was found, so the game plays without sound"), std::string::npos) << text;
+    }
 }
 
 }  // namespace
