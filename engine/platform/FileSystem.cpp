@@ -3,10 +3,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -14,6 +17,11 @@
 namespace Engine {
 
 namespace {
+
+// mkstemp replaces the six X with letters and digits.
+constexpr std::string_view TEMPORARY_MARK = ".tmp-";
+constexpr const char* TEMPORARY_PATTERN = "XXXXXX";
+constexpr size_t TEMPORARY_LETTERS = 6;
 
 bool WriteFully(int fd, const uint8_t* data, size_t size) {
     while (size > 0) {
@@ -93,7 +101,7 @@ bool FileSystem::WriteAtomic(const std::string& path, const std::vector<uint8_t>
 
 std::optional<std::string> FileSystem::TryWriteAtomic(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::optional<WriteStep> failAt = std::exchange(failNextWriteAt, std::nullopt);
-    std::string temporary = path + ".tmp-XXXXXX";
+    std::string temporary = path + std::string(TEMPORARY_MARK) + TEMPORARY_PATTERN;
     int fd = ::mkstemp(temporary.data());
     if (fd < 0) return Explain("cannot create a temporary file for " + path);
     std::optional<std::string> failure = WriteAndClose(fd, path, bytes, failAt);
@@ -109,9 +117,40 @@ std::optional<std::string> FileSystem::TryWriteAtomic(const std::string& path, c
     return std::nullopt;
 }
 
+bool FileSystem::IsWriteTemporary(const std::string& fileName) {
+    const size_t suffix = TEMPORARY_MARK.size() + TEMPORARY_LETTERS;
+    if (fileName.size() <= suffix) return false;
+    const std::string_view tail = std::string_view(fileName).substr(fileName.size() - suffix);
+    return tail.starts_with(TEMPORARY_MARK) &&
+           std::all_of(tail.begin() + TEMPORARY_MARK.size(), tail.end(),
+                       [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)) != 0; });
+}
+
+int FileSystem::RemoveWriteTemporaries(const std::string& folder) {
+    std::error_code error;
+    int removed = 0;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code kindError;
+        if (entry->is_symlink(kindError) || !entry->is_regular_file(kindError)) continue;
+        if (!IsWriteTemporary(entry->path().filename().string())) continue;
+        std::error_code removeError;
+        if (std::filesystem::remove(entry->path(), removeError)) ++removed;
+    }
+    if (removed > 0) {
+        Log::Info("removed " + std::to_string(removed) + " temporary files of interrupted saves from " + folder);
+    }
+    return removed;
+}
+
 bool FileSystem::Exists(const std::string& path) {
     std::error_code error;
     return std::filesystem::exists(path, error);
+}
+
+bool FileSystem::IsDirectory(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
 }
 
 bool FileSystem::Remove(const std::string& path) {

@@ -13,15 +13,21 @@ public:
 
     static std::optional<std::vector<uint8_t>> ReadAll(const std::string& path);
     static std::optional<std::string> ReadText(const std::string& path);
-    // Writes a temporary file beside the target, syncs it, renames it over
-    // the target and syncs the folder. On failure the old file stays.
+    // Writes a temporary file beside the target ("<target>.tmp-" and six letters or digits), syncs it, renames
+    // it over the target and syncs the folder. On failure the old file stays; a killed process leaves the
+    // temporary file behind.
     static bool WriteAtomic(const std::string& path, const std::vector<uint8_t>& bytes);
     static bool WriteAtomic(const std::string& path, const std::string& text);
     // The same write, logging nothing: gives the failure's message, or none once written.
     static std::optional<std::string> TryWriteAtomic(const std::string& path, const std::vector<uint8_t>& bytes);
     // For tests: the next atomic write fails at the given step, as if the system call had.
     static void FailNextWriteAt(std::optional<WriteStep> step) { failNextWriteAt = step; }
+    // Whether a file name is that of an atomic write's temporary file.
+    static bool IsWriteTemporary(const std::string& fileName);
+    // Removes the temporary files that interrupted atomic writes left directly in the folder; how many went.
+    static int RemoveWriteTemporaries(const std::string& folder);
     static bool Exists(const std::string& path);
+    static bool IsDirectory(const std::string& path);
     static bool Remove(const std::string& path);
     static bool CreateDirectories(const std::string& path);
 

@@ -1,6 +1,8 @@
 #include "engine/platform/FileSystem.h"
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -150,6 +152,67 @@ TEST_F(FileSystemTest, InjectedFailureAtEachStepKeepsTheOldFileAndHoldsForOneWri
         EXPECT_TRUE(FileSystem::WriteAtomic(folder.File("old.txt"), std::string("new"))) << name;
         EXPECT_EQ(FileSystem::ReadText(folder.File("old.txt")), "new") << name;
     }
+}
+
+TEST_F(FileSystemTest, OnlyTheNamesAtomicWritesGiveTheirTemporariesCountAsTemporaries) {
+    struct NameCase {
+        const char* name;
+        bool temporary;
+    };
+    const std::vector<NameCase> cases = {
+        {"archive_1.0.tmp-Ab3xQ9", true},
+        {"preferences.json.tmp-000000", true},
+        {"a.tmp-zzzzzz", true},
+        {"archive_1.0", false},
+        {"archive_1.0.tmp-Ab3xQ", false},
+        {"archive_1.0.tmp-Ab3xQ9z", false},
+        {".tmp-Ab3xQ9", false},
+        {"archive_1.0.tmp-Ab_xQ9", false},
+        {"archive_1.0.tmp-Ab3xQ.", false},
+        {"archive_1.0.TMP-Ab3xQ9", false},
+        {"archive_1.0.tmpAb3xQ9x", false},
+        {"archive_1.0.bak", false},
+        {"", false},
+    };
+    for (const NameCase& c : cases) EXPECT_EQ(FileSystem::IsWriteTemporary(c.name), c.temporary) << c.name;
+}
+
+// The child is killed by the file size limit half-way through its write, as a power cut or a kill would stop it.
+TEST_F(FileSystemTest, StartingOverRemovesTheTemporaryAKilledWriteLeftAndNothingElse) {
+    WriteOld("archive_1.0", "the player's world");
+    WriteOld("notes.tmp-abc", "not a temporary");
+    std::filesystem::create_directories(folder.Path() / "box.tmp-abcdef");
+    WriteOld("box.tmp-abcdef/inner.tmp-abcdef", "below the folder");
+    TestSupport::TempFolder elsewhere;
+    std::filesystem::create_symlink(elsewhere.File("target"), folder.Path() / "link.tmp-abcdef");
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        rlimit none{0, 0};
+        ::setrlimit(RLIMIT_CORE, &none);
+        rlimit small{64, 64};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        std::signal(SIGXFSZ, SIG_DFL);
+        FileSystem::WriteAtomic(folder.File("archive_1.0"), Bytes(4096, 'n'));
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+    std::set<std::string> before = EntriesOf(folder.Path());
+    std::vector<std::string> leftovers;
+    for (const std::string& name : before) {
+        if (name.starts_with("archive_1.0.tmp-")) leftovers.push_back(name);
+    }
+    ASSERT_EQ(leftovers.size(), 1u);
+    EXPECT_TRUE(FileSystem::IsWriteTemporary(leftovers[0]));
+
+    EXPECT_EQ(FileSystem::RemoveWriteTemporaries(folder.Path().string()), 1);
+
+    before.erase(leftovers[0]);
+    EXPECT_EQ(EntriesOf(folder.Path()), before);
+    EXPECT_EQ(FileSystem::ReadText(folder.File("archive_1.0")), "the player's world");
+    EXPECT_EQ(FileSystem::RemoveWriteTemporaries(folder.File("missing")), 0);
 }
 
 TEST_F(FileSystemTest, ReadingWhatIsNotAFileGivesNothing) {
