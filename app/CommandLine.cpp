@@ -1,5 +1,24 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
+
+#include "engine/platform/DataFolders.h"
+#include "engine/platform/Settings.h"
+
+namespace {
+
+constexpr const char* OPTIONS =
+    "Usage: playbuilding [--data DIR] [--data-home DIR] [--set key=value]... [--tour DIR] [--help]\n"
+    "  --data DIR        read-only game data (default: the folder 'data' beside the program)\n"
+    "  --data-home DIR   where the player's world, preferences and crash log are kept\n"
+    "                    (default: $XDG_DATA_HOME/playbuilding, else ~/.local/share/playbuilding)\n"
+    "  --set key=value   override one of the settings below; may be given more than once\n"
+    "  --tour DIR        play a scripted visit without a window and save screenshots to DIR;\n"
+    "                    the visit keeps its own world in DIR/data-home\n"
+    "  --help            show this text\n";
+
+}  // namespace
+
 CommandLine CommandLine::Parse(int argc, char** argv) {
     CommandLine result;
     for (int i = 1; i < argc && result.error.empty(); ++i) {
@@ -9,11 +28,13 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             result.wantsHelp = true;
         } else if (argument == "--data" && hasValue) {
             result.dataFolder = argv[++i];
+        } else if (argument == "--data-home" && hasValue) {
+            result.dataHome = argv[++i];
         } else if (argument == "--set" && hasValue) {
             result.ReadSetting(argv[++i]);
         } else if (argument == "--tour" && hasValue) {
             result.tourFolder = argv[++i];
-        } else if (argument == "--data" || argument == "--set" || argument == "--tour") {
+        } else if (argument == "--data" || argument == "--data-home" || argument == "--set" || argument == "--tour") {
             result.error = argument + " needs a value";
         } else {
             result.error = "unknown argument: " + argument;
@@ -28,13 +49,35 @@ void CommandLine::ReadSetting(const std::string& text) {
         error = "--set expects key=value, got: " + text;
         return;
     }
-    settings.emplace_back(text.substr(0, equals), text.substr(equals + 1));
+    std::string name = text.substr(0, equals);
+    if (!Engine::Settings::IsKnown(name)) {
+        error = "--set: there is no setting " + name + "; the settings are " + KnownSettingNames();
+        return;
+    }
+    settings.emplace_back(std::move(name), text.substr(equals + 1));
+}
+
+std::string CommandLine::GetWritableFolder(const std::string& appName) const {
+    if (!dataHome.empty()) return dataHome;
+    if (!tourFolder.empty()) return tourFolder + "/" + SCRIPTED_DATA_HOME;
+    return Engine::DataFolders::DefaultWritablePath(appName);
+}
+
+std::string CommandLine::KnownSettingNames() {
+    std::string names;
+    for (const Engine::SettingKey& key : Engine::Settings::Known()) names += (names.empty() ? "" : ", ") + key.name;
+    return names;
 }
 
 std::string CommandLine::Usage() {
-    return "Usage: playbuilding [--data DIR] [--set key=value]... [--tour DIR] [--help]\n"
-           "  --data DIR        read-only game data (default: the folder 'data' beside the program)\n"
-           "  --set key=value   override a setting; may be given more than once\n"
-           "  --tour DIR        play a scripted visit without a window and save screenshots to DIR\n"
-           "  --help            show this text\n";
+    const std::vector<Engine::SettingKey> known = Engine::Settings::Known();
+    size_t column = 0;
+    for (const Engine::SettingKey& key : known)
+        column = std::max(column, key.name.size() + 1 + key.defaultValue.size());
+    std::string text = std::string(OPTIONS) + "\nSettings, with their defaults:\n";
+    for (const Engine::SettingKey& key : known) {
+        const std::string assignment = key.name + "=" + key.defaultValue;
+        text += "  " + assignment + std::string(column - assignment.size() + 2, ' ') + key.meaning + "\n";
+    }
+    return text;
 }

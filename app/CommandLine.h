@@ -4,14 +4,20 @@
 #include <utility>
 #include <vector>
 
-// The desktop program's options: --data DIR, --set key=value (repeatable), --tour DIR, --help.
+// The desktop program's options: --data DIR, --data-home DIR, --set key=value (repeatable), --tour DIR, --help.
 class CommandLine {
 public:
+    // A scripted run keeps its world in this folder under its own, never in the player's.
+    static constexpr const char* SCRIPTED_DATA_HOME = "data-home";
+
     static CommandLine Parse(int argc, char** argv);
+    // The options, then every setting --set knows, with its default.
     static std::string Usage();
 
     // Empty when --data was not given.
     const std::string& GetDataFolder() const { return dataFolder; }
+    // --data-home when given; else a tour's own folder under its screenshots; else the per-user folder of appName.
+    std::string GetWritableFolder(const std::string& appName) const;
     const std::vector<std::pair<std::string, std::string>>& GetSettings() const { return settings; }
     // Empty when --tour was not given; otherwise where the headless tour puts its screenshots.
     const std::string& GetTourFolder() const { return tourFolder; }
@@ -21,8 +27,10 @@ public:
 
 private:
     void ReadSetting(const std::string& text);
+    static std::string KnownSettingNames();
 
     std::string dataFolder;
+    std::string dataHome;
     std::string tourFolder;
     std::vector<std::pair<std::string, std::string>> settings;
     bool wantsHelp = false;

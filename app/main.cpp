@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -12,7 +13,7 @@
 #include "app/SdlWindow.h"
 #include "app/Tour.h"
 #include "engine/audio/AudioMixer.h"
-#include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/platform/DataFolders.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FileSystem.h"
@@ -28,6 +29,8 @@ constexpr int WINDOW_WIDTH = 1280;
 constexpr int WINDOW_HEIGHT = 720;
 constexpr int EXIT_NO_DISPLAY = 2;
 
+const Engine::SettingKey SEED{"seed", "", "replays a run with this random seed; empty: a new one every start"};
+
 std::string DefaultDataFolder() {
     char* base = SDL_GetBasePath();
     std::string folder = base ? std::string(base) + "data" : "data";
@@ -35,21 +38,20 @@ std::string DefaultDataFolder() {
     return folder;
 }
 
+// A missing data folder is said on the game's error screen.
 void ApplyFoldersAndSettings(const CommandLine& commandLine) {
     std::string dataFolder = commandLine.GetDataFolder().empty() ? DefaultDataFolder() : commandLine.GetDataFolder();
-    if (!Engine::FileSystem::Exists(dataFolder)) Engine::Log::Warning("data folder not found: " + dataFolder);
     Engine::DataFolders::SetReadOnlyPath(dataFolder);
-    std::string writable = Engine::DataFolders::DefaultWritablePath(APP_NAME);
-    Engine::DataFolders::SetWritablePath(writable);
-    std::string settingsFile = writable + "settings.json";
+    Engine::DataFolders::SetWritablePath(commandLine.GetWritableFolder(APP_NAME));
+    std::string settingsFile = Engine::DataFolders::GetWritablePath() + "settings.json";
     if (Engine::FileSystem::Exists(settingsFile)) Engine::Settings::LoadFile(settingsFile);
     for (const auto& [key, value] : commandLine.GetSettings()) Engine::Settings::Set(key, value);
 }
 
 // The "seed" setting replays a run; otherwise every start plays differently.
 uint64_t ChooseSeed() {
-    int seed = Engine::Settings::GetInt("seed", -1);
-    return seed >= 0 ? static_cast<uint64_t>(seed) : std::random_device{}();
+    const std::optional<uint64_t> seed = Engine::ParseNumber<uint64_t>(Engine::Settings::Get(SEED));
+    return seed ? *seed : std::random_device{}();
 }
 
 void RunUntilQuit(SdlWindow& window, Engine::Runner& runner) {

@@ -20,6 +20,9 @@ namespace {
 using Json = nlohmann::ordered_json;
 namespace fs = std::filesystem;
 
+const SettingKey BUNDLE_LATENCY_FRAMES{"bundleLatencyFrames", "1",
+                                       "frames a bundle opening or an asset load takes, at least 1"};
+
 struct KindName {
     const char* type;
     AssetKind kind;
@@ -176,8 +179,7 @@ private:
 }  // namespace
 
 DelayedOperation::DelayedOperation()
-    : readyFrame(Time::GetFrameCount() +
-                 static_cast<uint64_t>(std::max(1, Settings::GetInt("bundleLatencyFrames", 1)))) {}
+    : readyFrame(Time::GetFrameCount() + static_cast<uint64_t>(std::max(1, Settings::GetInt(BUNDLE_LATENCY_FRAMES)))) {}
 
 void DelayedOperation::Schedule(std::shared_ptr<DelayedOperation> operation) {
     PendingOperations().push_back(std::move(operation));

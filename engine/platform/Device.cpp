@@ -5,12 +5,16 @@
 
 namespace Engine {
 
+namespace {
+const SettingKey APP_VERSION{"appVersion", "1.0", "the version the game reports, e.g. to the promotion"};
+}  // namespace
+
 void Screen::SetSize(int newWidth, int newHeight) {
     width = newWidth;
     height = newHeight;
 }
 
-std::string Application::GetVersion() { return Settings::Get("appVersion", "1.0"); }
+std::string Application::GetVersion() { return Settings::Get(APP_VERSION); }
 
 void Application::Reset() {
     targetFrameRate = -1;

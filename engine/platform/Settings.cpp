@@ -1,6 +1,7 @@
 #include "engine/platform/Settings.h"
 
 #include <fstream>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -9,21 +10,42 @@
 
 namespace Engine {
 
+SettingKey::SettingKey(std::string name, std::string defaultValue, std::string meaning)
+    : name(std::move(name)), defaultValue(std::move(defaultValue)), meaning(std::move(meaning)) {
+    Settings::Declared().emplace(this->name, *this);
+}
+
 std::map<std::string, std::string>& Settings::Table() {
     static std::map<std::string, std::string> table;
     return table;
 }
 
-std::string Settings::Get(const std::string& key, const std::string& fallback) {
-    auto found = Table().find(key);
-    return found == Table().end() ? fallback : found->second;
+// Filled while the program's static objects are made, so it must exist before any of them.
+std::map<std::string, SettingKey>& Settings::Declared() {
+    static std::map<std::string, SettingKey> declared;
+    return declared;
 }
 
-int Settings::GetInt(const std::string& key, int fallback) { return ParseNumber<int>(Get(key)).value_or(fallback); }
+std::string Settings::Get(const SettingKey& key) {
+    auto found = Table().find(key.name);
+    return found == Table().end() ? key.defaultValue : found->second;
+}
 
-void Settings::Set(const std::string& key, const std::string& value) { Table()[key] = value; }
+int Settings::GetInt(const SettingKey& key) {
+    return ParseNumber<int>(Get(key)).value_or(ParseNumber<int>(key.defaultValue).value_or(0));
+}
+
+void Settings::Set(const std::string& name, const std::string& value) { Table()[name] = value; }
 
 void Settings::Clear() { Table().clear(); }
+
+std::vector<SettingKey> Settings::Known() {
+    std::vector<SettingKey> known;
+    for (const auto& [name, key] : Declared()) known.push_back(key);
+    return known;
+}
+
+bool Settings::IsKnown(const std::string& name) { return Declared().contains(name); }
 
 bool Settings::LoadFile(const std::string& path) {
     std::ifstream file(path);

@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+const SettingKey Language::SETTING{"language", "", "a locale name such as it or zh_TW; empty: the system's"};
+
 namespace {
 
 SystemLanguage ChineseVariant(const std::string& rest) {
@@ -50,7 +52,7 @@ SystemLanguage Language::FromLocaleName(const std::string& locale) {
 }
 
 SystemLanguage Language::Current() {
-    std::string chosen = Settings::Get("language");
+    std::string chosen = Settings::Get(SETTING);
     return FromLocaleName(chosen.empty() ? LocaleFromEnvironment() : chosen);
 }
 

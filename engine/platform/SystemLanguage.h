@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/platform/Settings.h"
+
 namespace Engine {
 
 enum class SystemLanguage {
@@ -33,6 +35,8 @@ enum class SystemLanguage {
 // LC_MESSAGES, LANG).
 class Language {
 public:
+    static const SettingKey SETTING;
+
     static SystemLanguage Current();
     static SystemLanguage FromLocaleName(const std::string& locale);
 };

@@ -18,7 +18,7 @@ namespace Engine {
 
 namespace {
 
-constexpr const char* DEFAULT_OPENER = "xdg-open";
+const SettingKey URL_OPENER{"urlOpener", "xdg-open", "the program that opens web addresses"};
 
 // The opener's output would otherwise land in the game's log.
 int SilenceOutput(posix_spawn_file_actions_t& actions) {
@@ -55,7 +55,7 @@ bool UrlOpener::Open(const std::string& url) {
         Log::Warning("only http and https addresses are opened; refused " + url);
         return false;
     }
-    const std::string opener = Settings::Get("urlOpener", DEFAULT_OPENER);
+    const std::string opener = Settings::Get(URL_OPENER);
     pid_t pid = 0;
     if (int error = Spawn(opener, url, pid); error != 0) {
         Log::Error("could not start " + opener + ": " + std::strerror(error));

@@ -21,6 +21,11 @@ using Main::Event::LoadEvent;
 
 namespace {
 
+const Engine::SettingKey MANIFEST_BUNDLE{"manifestBundle", AssetBundleManager::DEFAULT_MANIFEST_BUNDLE,
+                                         "the bundle path of the bundle manifest"};
+const Engine::SettingKey MANIFEST_ASSET{"manifestAsset", AssetBundleManager::DEFAULT_MANIFEST_ASSET,
+                                        "the manifest's asset name in its bundle"};
+
 std::shared_ptr<Engine::Sprite> FindByName(const SpriteList& list, const std::string& id) {
     for (const auto& sprite : list) {
         if (sprite && sprite->GetName() == id) return sprite;
@@ -64,7 +69,7 @@ Engine::Task AssetBundleManager::InitTask() {
 }
 
 Engine::Task AssetBundleManager::LoadManifest() {
-    std::string bundleName = Engine::Settings::Get("manifestBundle", DEFAULT_MANIFEST_BUNDLE);
+    std::string bundleName = Engine::Settings::Get(MANIFEST_BUNDLE);
     auto opening = Engine::AssetBundle::LoadFromFileAsync(ClientConfig::GetPath(bundleName));
     co_await *opening;
     if (!opening->bundle) {
@@ -72,7 +77,7 @@ Engine::Task AssetBundleManager::LoadManifest() {
         co_return;
     }
     mainAssetBundle = opening->bundle;
-    auto loading = mainAssetBundle->LoadAssetAsync(Engine::Settings::Get("manifestAsset", DEFAULT_MANIFEST_ASSET));
+    auto loading = mainAssetBundle->LoadAssetAsync(Engine::Settings::Get(MANIFEST_ASSET));
     co_await *loading;
     manifest = std::dynamic_pointer_cast<Engine::BundleManifest>(loading->asset);
     mainAssetBundle->Unload();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/platform/Settings.h"
+#include "engine/platform/SystemLanguage.h"
 #include "engine/ui/GlyphCoverage.h"
 #include "game/core/const/TextConst.h"
 
@@ -76,17 +77,17 @@ void AddOnce(std::vector<std::string>& texts, const std::string& text) {
 
 std::vector<std::string> FontCoverage::AgeGateTexts() {
     // The texts are chosen through the language setting; everything touched is put back.
-    const std::string language = Engine::Settings::Get("language");
+    const std::string language = Engine::Settings::Get(Engine::Language::SETTING);
     const std::string title = TextConst::TEXT_3;
     const std::string note = TextConst::TEXT_4;
     std::vector<std::string> texts;
     for (const char* locale : LOCALES) {
-        Engine::Settings::Set("language", locale);
+        Engine::Settings::Set(Engine::Language::SETTING.name, locale);
         TextConst::InitLanguage();
         AddOnce(texts, TextConst::TEXT_3);
         AddOnce(texts, TextConst::TEXT_4);
     }
-    Engine::Settings::Set("language", language);
+    Engine::Settings::Set(Engine::Language::SETTING.name, language);
     TextConst::TEXT_3 = title;
     TextConst::TEXT_4 = note;
     return texts;

@@ -23,6 +23,8 @@ namespace Game::Main::View {
 
 namespace {
 
+const Engine::SettingKey PROMO_URL{"promoUrl", "", "the address of the promotion's descriptor; empty: none"};
+
 using Json = nlohmann::ordered_json;
 
 constexpr float LOGO_SWEEP_SECONDS = 3;
@@ -227,7 +229,7 @@ Engine::Task MainView::BtnStartZoomOut(std::weak_ptr<MainView> weak) {
 
 Engine::Task MainView::DownLoadPromo(std::weak_ptr<MainView> weak) {
     const std::optional<int> version = VersionValue(Engine::Application::GetVersion());
-    const std::string address = Engine::Settings::Get("promoUrl");
+    const std::string address = Engine::Settings::Get(PROMO_URL);
     if (!version || address.empty()) co_return;
     std::optional<Promotion> promotion;
     {

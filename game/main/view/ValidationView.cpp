@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
@@ -20,6 +21,11 @@ namespace {
 
 using Engine::PointerEventKind;
 
+const Engine::SettingKey MINIMUM_AGE{"ageGateMinimumAge", std::to_string(ValidationView::DEFAULT_MINIMUM_AGE),
+                                     "the youngest age the age gate accepts"};
+const Engine::SettingKey ACCEPTED_SPAN{"ageGateAcceptedSpan", std::to_string(ValidationView::DEFAULT_ACCEPTED_SPAN),
+                                       "how many years above the youngest age are accepted"};
+
 constexpr float MIN_SCALE = 1.0f;
 constexpr float MAX_SCALE = 1.25f;
 constexpr const char* DELETE_KEY = "X";
@@ -36,8 +42,8 @@ void PlayClick() { Manager::AudioManager::Instance()->PlaySound("sound_btn_1"); 
 bool IsAcceptedYear(std::optional<int> year, int currentYear) {
     if (!year || *year > currentYear) return false;
     const long long age = static_cast<long long>(currentYear) - *year;
-    const long long minimum = Engine::Settings::GetInt("ageGateMinimumAge", ValidationView::DEFAULT_MINIMUM_AGE);
-    const long long span = Engine::Settings::GetInt("ageGateAcceptedSpan", ValidationView::DEFAULT_ACCEPTED_SPAN);
+    const long long minimum = Engine::Settings::GetInt(MINIMUM_AGE);
+    const long long span = Engine::Settings::GetInt(ACCEPTED_SPAN);
     return age >= minimum && age <= minimum + span;
 }
 

@@ -39,12 +39,16 @@ TEST_F(InstalledAppsTest, NothingIsInstalledByDefault) {
     EXPECT_EQ(result.error, "");
 }
 
-TEST_F(InstalledAppsTest, FailingQueryReportsItsErrorAndNoNames) {
+TEST_F(InstalledAppsTest, AFailingQueryReportsItsErrorAndNoNamesAndTheNextOneReadsAgain) {
     Settings::Set("installedApps", "com.a.one");
-    Settings::Set("installedAppsFail", "package manager unavailable");
+    InstalledApps::FailNextQuery("package manager unavailable");
     InstalledApps::Result result = InstalledApps::Query();
     EXPECT_TRUE(result.names.empty());
     EXPECT_EQ(result.error, "package manager unavailable");
+
+    result = InstalledApps::Query();
+    EXPECT_EQ(result.names, std::vector<std::string>{"com.a.one"});
+    EXPECT_EQ(result.error, "");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,18 @@
 
 namespace Engine {
 namespace {
+
+const SettingKey TEXT{"settingsTestText", "fallback", "a text setting of this test"};
+const SettingKey NUMBER{"settingsTestNumber", "-1", "a number setting of this test"};
+const SettingKey WORDY_NUMBER{"settingsTestWordyNumber", "many", "a number setting whose default is no number"};
+const SettingKey RATIO{"settingsTestRatio", "", "a setting of this test"};
+const SettingKey NEGATIVE{"settingsTestNegative", "", "a setting of this test"};
+const SettingKey ON{"settingsTestOn", "", "a setting of this test"};
+const SettingKey OFF{"settingsTestOff", "", "a setting of this test"};
+const SettingKey KEPT{"settingsTestKept", "", "a setting of this test"};
+const SettingKey NESTED{"settingsTestNested", "absent", "a setting of this test"};
+const SettingKey LIST{"settingsTestList", "absent", "a setting of this test"};
+const SettingKey NOTHING{"settingsTestNothing", "absent", "a setting of this test"};
 
 class SettingsTest : public ::testing::Test {
 protected:
@@ -26,15 +39,17 @@ protected:
     TestSupport::TempFolder folder;
 };
 
-TEST_F(SettingsTest, GetFallsBackWhenTheKeyIsAbsent) {
-    EXPECT_EQ(Settings::Get("missing"), "");
-    EXPECT_EQ(Settings::Get("missing", "fallback"), "fallback");
+TEST_F(SettingsTest, GetGivesTheDefaultUntilTheSettingIsSet) {
+    EXPECT_EQ(Settings::Get(TEXT), "fallback");
 
-    Settings::Set("present", "value");
-    Settings::Set("blank", "");
+    Settings::Set(TEXT.name, "value");
+    EXPECT_EQ(Settings::Get(TEXT), "value");
 
-    EXPECT_EQ(Settings::Get("present", "fallback"), "value");
-    EXPECT_EQ(Settings::Get("blank", "fallback"), "");
+    Settings::Set(TEXT.name, "");
+    EXPECT_EQ(Settings::Get(TEXT), "");
+
+    Settings::Clear();
+    EXPECT_EQ(Settings::Get(TEXT), "fallback");
 }
 
 TEST_F(SettingsTest, GetIntFallsBackOnTextThatIsNotAWholeInteger) {
@@ -49,44 +64,62 @@ TEST_F(SettingsTest, GetIntFallsBackOnTextThatIsNotAWholeInteger) {
         {"2147483648", -1}, {"-", -1},
     };
     for (const IntCase& c : cases) {
-        Settings::Set("number", c.text);
-        EXPECT_EQ(Settings::GetInt("number", -1), c.expected) << '"' << c.text << '"';
+        Settings::Set(NUMBER.name, c.text);
+        EXPECT_EQ(Settings::GetInt(NUMBER), c.expected) << '"' << c.text << '"';
     }
-    EXPECT_EQ(Settings::GetInt("absent", 17), 17);
+    Settings::Clear();
+    EXPECT_EQ(Settings::GetInt(NUMBER), -1);
+    EXPECT_EQ(Settings::GetInt(WORDY_NUMBER), 0);
+}
+
+TEST_F(SettingsTest, EveryDeclaredSettingIsKnownByNameWithItsDefaultAndMeaning) {
+    const std::vector<SettingKey> known = Settings::Known();
+    EXPECT_TRUE(std::is_sorted(known.begin(), known.end(),
+                               [](const SettingKey& a, const SettingKey& b) { return a.name < b.name; }));
+    auto found = std::find_if(known.begin(), known.end(), [](const SettingKey& key) { return key.name == TEXT.name; });
+    ASSERT_NE(found, known.end());
+    EXPECT_EQ(found->defaultValue, "fallback");
+    EXPECT_EQ(found->meaning, "a text setting of this test");
+    EXPECT_TRUE(Settings::IsKnown(TEXT.name));
+    EXPECT_FALSE(Settings::IsKnown("settingsTestUndeclared"));
+
+    // Setting a name nobody declared neither declares it nor fails.
+    Settings::Set("settingsTestUndeclared", "1");
+    EXPECT_FALSE(Settings::IsKnown("settingsTestUndeclared"));
 }
 
 TEST_F(SettingsTest, LoadFileMergesStringsNumbersAndBools) {
-    Settings::Set("kept", "before");
-    Settings::Set("name", "before");
+    Settings::Set(KEPT.name, "before");
+    Settings::Set(TEXT.name, "before");
     std::string path = WriteFile(R"({
-        "name": "demo",
-        "count": 3,
-        "ratio": 0.5,
-        "negative": -12,
-        "on": true,
-        "off": false,
-        "nested": {"inner": 1},
-        "list": [1, 2],
-        "nothing": null
+        "settingsTestText": "demo",
+        "settingsTestNumber": 3,
+        "settingsTestRatio": 0.5,
+        "settingsTestNegative": -12,
+        "settingsTestOn": true,
+        "settingsTestOff": false,
+        "settingsTestNested": {"inner": 1},
+        "settingsTestList": [1, 2],
+        "settingsTestNothing": null
     })");
 
     ASSERT_TRUE(Settings::LoadFile(path));
 
-    EXPECT_EQ(Settings::Get("name"), "demo");
-    EXPECT_EQ(Settings::GetInt("count", 0), 3);
-    EXPECT_EQ(Settings::Get("ratio"), "0.5");
-    EXPECT_EQ(Settings::GetInt("negative", 0), -12);
-    EXPECT_EQ(Settings::Get("on"), "true");
-    EXPECT_EQ(Settings::Get("off"), "false");
-    EXPECT_EQ(Settings::Get("kept"), "before");
-    for (const char* ignored : {"nested", "inner", "list", "nothing"}) {
-        EXPECT_EQ(Settings::Get(ignored, "absent"), "absent") << ignored;
+    EXPECT_EQ(Settings::Get(TEXT), "demo");
+    EXPECT_EQ(Settings::GetInt(NUMBER), 3);
+    EXPECT_EQ(Settings::Get(RATIO), "0.5");
+    EXPECT_EQ(Settings::GetInt(NEGATIVE), -12);
+    EXPECT_EQ(Settings::Get(ON), "true");
+    EXPECT_EQ(Settings::Get(OFF), "false");
+    EXPECT_EQ(Settings::Get(KEPT), "before");
+    for (const SettingKey* ignored : {&NESTED, &LIST, &NOTHING}) {
+        EXPECT_EQ(Settings::Get(*ignored), "absent") << ignored->name;
     }
 }
 
 TEST_F(SettingsTest, LoadFileOfANonObjectIsRefusedWithAWarning) {
     const std::vector<std::string> contents = {"[1, 2]", "\"text\"", "42", "{\"broken\": ", "", "null"};
-    Settings::Set("kept", "before");
+    Settings::Set(KEPT.name, "before");
     for (const std::string& content : contents) {
         std::string path = WriteFile(content);
         LogCapture log;
@@ -94,7 +127,7 @@ TEST_F(SettingsTest, LoadFileOfANonObjectIsRefusedWithAWarning) {
         EXPECT_FALSE(Settings::LoadFile(path)) << content;
 
         EXPECT_TRUE(log.Contains("settings file")) << content;
-        EXPECT_EQ(Settings::Get("kept"), "before") << content;
+        EXPECT_EQ(Settings::Get(KEPT), "before") << content;
     }
 }
 

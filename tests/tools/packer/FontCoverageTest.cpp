@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/platform/Settings.h"
+#include "engine/platform/SystemLanguage.h"
 #include "game/core/const/TextConst.h"
 
 namespace Packer {
@@ -49,7 +50,7 @@ TEST_F(FontCoverageTest, AgeGateTextsHoldEveryLanguagesLinesOnceAndPutTheLanguag
                              "Для продолжения укажите свой год рождения"}) {
         EXPECT_TRUE(Contains(texts, line)) << line;
     }
-    EXPECT_EQ(Engine::Settings::Get("language"), "de");
+    EXPECT_EQ(Engine::Settings::Get(Engine::Language::SETTING), "de");
     EXPECT_EQ(TextConst::TEXT_3, german);
 }
 

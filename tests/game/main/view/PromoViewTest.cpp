@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/InstalledApps.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -253,7 +254,7 @@ TEST_F(PromoViewTest, ListThatIsNotAnArrayGivesNoRowsAndTheCloseButtonStillWorks
 
 TEST_F(PromoViewTest, FailingInstalledAppQueryIsLoggedAndNothingCountsAsInstalled) {
     Engine::Settings::Set("installedApps", "pkg.a");
-    Engine::Settings::Set("installedAppsFail", "bridge down");
+    Engine::InstalledApps::FailNextQuery("bridge down");
     Engine::LogCapture log;
     ASSERT_NO_FATAL_FAILURE(OpenPage(Json::array({App("pkg.a"), App("pkg.b")}).dump()));
 
