@@ -8,6 +8,7 @@
 #include "engine/render/ViewRect.h"
 #include "engine/runner/Runner.h"
 #include "engine/scene/World.h"
+#include "engine/ui/ErrorScreen.h"
 
 namespace {
 
@@ -69,8 +70,20 @@ bool SdlWindow::PumpEvents(Engine::Runner& runner) {
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) return false;
             HandleWindowEvent(event.window, runner);
         }
-        pointers.Handle(event);
+        if (!Engine::ErrorScreen::IsShown()) {
+            pointers.Handle(event);
+        } else if (!HandleErrorScreenEvent(event)) {
+            return false;
+        }
     }
+    return true;
+}
+
+bool SdlWindow::HandleErrorScreenEvent(const SDL_Event& event) {
+    pointers.ReleaseAll();
+    if (event.type != SDL_MOUSEBUTTONDOWN && event.type != SDL_FINGERDOWN && event.type != SDL_KEYDOWN) return true;
+    if (!Engine::ErrorScreen::CanGoOn()) return false;
+    Engine::ErrorScreen::Hide();
     return true;
 }
 
@@ -108,7 +121,10 @@ void SdlWindow::DrawFrame() {
     if (Engine::Camera* camera = Engine::Camera::Main()) {
         sprites->Draw(Engine::FrameRecorder::Record(Engine::World::Current()), Engine::ViewRect::Of(*camera));
     }
-    sprites->DrawUi(Engine::FrameRecorder::RecordUi(Engine::World::Current()), Engine::Screen::GetHeight());
+    const int height = Engine::Screen::GetHeight();
+    sprites->DrawUi(Engine::FrameRecorder::RecordUi(Engine::World::Current()), height);
+    if (Engine::ErrorScreen::IsShown())
+        sprites->DrawUi(Engine::ErrorScreen::Record(Engine::Screen::GetWidth(), height), height);
 }
 
 void SdlWindow::Present() { SDL_RenderPresent(renderer); }

@@ -27,9 +27,11 @@ public:
     // Why the last Open failed, when SDL or the driver gave a reason.
     const std::string& GetError() const { return error; }
 
-    // Handles every waiting event; false once the user asked to quit.
+    // Handles every waiting event; false once the user asked to quit. While the error screen is shown the game
+    // gets no pointer: a click, touch or key puts the screen away when the game can go on, and quits otherwise.
     bool PumpEvents(Engine::Runner& runner);
-    // Clears, draws the world as the main camera sees it, then the interface on top; called at the render stage.
+    // Clears, draws the world as the main camera sees it, then the interface on top, then the error screen if
+    // one is shown; called at the render stage.
     void DrawFrame();
     void Present();
 
@@ -37,6 +39,8 @@ private:
     static bool HasDisplayVariable();
     static bool HasRealDriver();
     void HandleWindowEvent(const SDL_WindowEvent& event, Engine::Runner& runner);
+    // False when the event asks to quit.
+    bool HandleErrorScreenEvent(const SDL_Event& event);
     void UpdateSizes();
 
     SDL_Window* window = nullptr;

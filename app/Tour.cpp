@@ -10,6 +10,7 @@
 #include "engine/render/ViewRect.h"
 #include "engine/runner/Runner.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/ErrorScreen.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/Client.h"
 #include "game/main/controller/SceneController.h"
@@ -50,34 +51,35 @@ bool IsShown(const std::shared_ptr<View>& view) {
 
 Tour::Tour(Engine::Runner& runner) : runner(runner) {}
 
-bool Tour::Play(const std::string& folder) {
+bool Tour::Play(const std::string& screenshotFolder) {
+    folder = screenshotFolder;
     if (!Engine::FileSystem::CreateDirectories(folder)) return Fail("the folder " + folder + " cannot be made");
-    if (!WaitForTitle() || !Shoot(folder, "title") || !TapStart() || !WaitForMap() || !Shoot(folder, "map")) {
+    if (!WaitForTitle() || !Shoot("title") || !TapStart() || !WaitForMap() || !Shoot("map")) {
         return false;
     }
     for (const Place& place : PLACES) {
-        if (!TapPlace(place) || !WaitForScene() || !Shoot(folder, "scene" + std::to_string(place.mapId)) ||
-            !TapGameBack() || !WaitForMap()) {
+        if (!TapPlace(place) || !WaitForScene() || !Shoot("scene" + std::to_string(place.mapId)) || !TapGameBack() ||
+            !WaitForMap()) {
             return false;
         }
     }
-    return TapMapBack() && WaitForTitle() && VisitRecommendations(folder);
+    return TapMapBack() && WaitForTitle() && VisitRecommendations();
 }
 
 // Without a network the title view fetches no promotion, so the tour supplies a list and opens the
 // age gate as the recommend button does.
-bool Tour::VisitRecommendations(const std::string& folder) {
+bool Tour::VisitRecommendations() {
     Game::Main::Model::SceneModel::Instance()->promoTxt = SAMPLE_APPS;
     Controller()->OCValidationView(true, false, AGE_GATE_FOR_RECOMMENDATIONS);
     if (!WaitUntil("waiting for the age gate", [] { return IsShown(Controller()->validationView); }) ||
-        !Shoot(folder, "agegate")) {
+        !Shoot("agegate")) {
         return false;
     }
     for (const char* key : BIRTH_YEAR_KEYS) {
         if (!Tap(std::string("ValidationView/Nums/") + key)) return false;
     }
     return WaitUntil("waiting for the recommended apps", [] { return IsShown(Controller()->promoView); }) &&
-           Shoot(folder, "recommendations");
+           Shoot("recommendations");
 }
 
 bool Tour::WaitForTitle() {
@@ -104,10 +106,17 @@ bool Tour::TapMapBack() { return Tap("MapView/BtnBack"); }
 
 bool Tour::WaitUntil(const std::string& step, const std::function<bool()>& ready) {
     for (int frame = 0; frame < MAX_WAIT_FRAMES; ++frame) {
+        if (Engine::ErrorScreen::IsShown()) return StopOnErrorScreen();
         if (Controller() && ready()) return true;
         runner.Frame(FRAME_DELTA);
     }
     return Fail(step + ": not reached after " + std::to_string(MAX_WAIT_FRAMES) + " frames");
+}
+
+bool Tour::StopOnErrorScreen() {
+    const std::string sentence = Engine::ErrorScreen::GetSentence();
+    Shoot("error");
+    return Fail(sentence);
 }
 
 bool Tour::Tap(const std::string& path) {
@@ -131,11 +140,14 @@ bool Tour::Screenshot(const std::string& path) {
     frame.Render(Engine::FrameRecorder::Record(runner.GetWorld()), Engine::ViewRect::Of(*camera),
                  camera->GetBackgroundColor());
     frame.RenderUi(Engine::FrameRecorder::RecordUi(runner.GetWorld()));
+    if (Engine::ErrorScreen::IsShown())
+        frame.RenderUi(Engine::ErrorScreen::Record(frame.GetWidth(), frame.GetHeight()));
     if (!frame.SavePng(path)) return Fail("screenshot " + path + ": the file cannot be written");
     return true;
 }
 
-bool Tour::Shoot(const std::string& folder, const std::string& name) {
+bool Tour::Shoot(const std::string& name) {
+    if (folder.empty()) return true;
     const std::string number = std::to_string(++shots);
     return Screenshot(folder + "/" + (number.size() < 2 ? "0" : "") + number + "-" + name + ".png");
 }

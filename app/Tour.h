@@ -11,7 +11,8 @@ class Runner;
 // A scripted visit of the running game without a window: it waits for the
 // views and scenes, taps their buttons through the engine's pointer input and
 // saves screenshots of what it reaches. Every wait is bounded; a step that
-// fails leaves its reason in GetFailure.
+// fails leaves its reason in GetFailure. When the game shows its error screen
+// the tour saves a picture of it and stops with the screen's sentence.
 class Tour {
 public:
     struct Place {
@@ -40,20 +41,25 @@ public:
     bool TapGameBack();
     bool TapMapBack();
     // The age gate and the page of recommended apps, passed with a typed birth year.
-    bool VisitRecommendations(const std::string& folder);
-    // The frame as the window would draw it: the world through the main camera, then the interface.
+    bool VisitRecommendations();
+    // The frame as the window would draw it: the world through the main camera, then the interface, then the
+    // error screen if one is shown.
     bool Screenshot(const std::string& path);
 
     const std::string& GetFailure() const { return failure; }
 
 private:
     bool WaitUntil(const std::string& step, const std::function<bool()>& ready);
+    // Saves the error screen and fails with its sentence.
+    bool StopOnErrorScreen();
     // A press and release on the centre of an object under the interface layer, a frame each.
     bool Tap(const std::string& path);
     bool Fail(const std::string& reason);
-    bool Shoot(const std::string& folder, const std::string& name);
+    // Into the folder given to Play, numbered in order; nothing before Play.
+    bool Shoot(const std::string& name);
 
     Engine::Runner& runner;
     int shots = 0;
+    std::string folder;
     std::string failure;
 };

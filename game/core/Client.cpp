@@ -6,6 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/platform/CrashReporter.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/ui/ErrorScreen.h"
 #include "game/core/ClientConfig.h"
 #include "game/core/EventObjectHandler.h"
 #include "game/core/GameComponents.h"
@@ -60,6 +62,14 @@ void Client::OnStart() {
     Engine::Application::SetTargetFrameRate(TARGET_FRAME_RATE);
     Engine::Video::PlayFullScreen(ChooseIntroMovie(Engine::Screen::GetHeight()));
     Engine::CrashReporter::Start(ClientConfig::CrashReportAppId(), ClientConfig::PERSISTENT_PATH());
+    Engine::FileSystem::RemoveWriteTemporaries(ClientConfig::PERSISTENT_PATH());
+    if (!Engine::FileSystem::IsDirectory(ClientConfig::ROOT_PATH())) {
+        // Named as it was given, without the separator the data folders add.
+        std::string folder = ClientConfig::ROOT_PATH();
+        if (folder.size() > 1) folder.pop_back();
+        Engine::ErrorScreen::Show("The game's data folder was not found at " + folder + ".", false);
+        return;
+    }
     CreateManagers();
     Game::Const::TextConst::InitLanguage();
     abManager->Bind(LoadEvent::LOAD_COMPLETE, EventObjectHandler(this, &Client::OnABManagerInit));

@@ -4,6 +4,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Settings.h"
+#include "engine/ui/ErrorScreen.h"
 #include "game/components/SpriteAssets.h"
 #include "game/core/Client.h"
 #include "game/core/ClientConfig.h"
@@ -87,16 +88,23 @@ Engine::Task AssetBundleManager::LoadManifest() {
 Engine::Task AssetBundleManager::LoadFonts() {
     for (auto& [key, bundle] : commonResources) {
         if (!key.starts_with("assets/font")) continue;
+        // Texts are not drawn without it; the rest of the game goes on.
+        const std::string missing = "The game's font was not found in " + ClientConfig::GetPath(key) + ".";
         auto opening = Engine::AssetBundle::LoadFromFileAsync(ClientConfig::GetPath(key));
         co_await *opening;
         if (!opening->bundle) {
             Trace::Log("字体资源加载失败");
+            Engine::ErrorScreen::Show(missing, true);
             continue;
         }
         auto loading = opening->bundle->LoadAssetAsync(FONT_ASSET);
         co_await *loading;
         font = std::dynamic_pointer_cast<Engine::Font>(loading->asset);
-        if (font) font->fallbacks = FallbackFonts(*opening->bundle);
+        if (font) {
+            font->fallbacks = FallbackFonts(*opening->bundle);
+        } else {
+            Engine::ErrorScreen::Show(missing, true);
+        }
         bundle = opening->bundle;
     }
 }

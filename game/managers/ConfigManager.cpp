@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
+#include "engine/ui/ErrorScreen.h"
 #include "game/core/ByteStream.h"
 #include "game/core/Client.h"
 #include "game/core/ClientConfig.h"
@@ -44,7 +45,7 @@ Engine::Task ConfigManager::LoadTask() {
     auto opening = Engine::AssetBundle::LoadFromFileAsync(path);
     co_await *opening;
     if (!opening->bundle) {
-        Engine::Log::Error("configuration bundle missing: " + path);
+        Engine::ErrorScreen::Show("The game's configuration was not found in " + path + ".", false);
         co_return;
     }
     auto loading = opening->bundle->LoadAllAssetsAsync(Engine::AssetKind::Text);
@@ -63,7 +64,9 @@ void ConfigManager::StartParseConfig() {
         std::string name = Engine::ToLower(table->GetName() + ".bytes");
         if (!ParserConfig(name, DeEncrypt(bytes))) {
             // Without its tables the game cannot build a scene; stop here, loudly.
-            Engine::Log::Error("configuration table " + name + " could not be read; start-up stops");
+            Engine::ErrorScreen::Show("The configuration table " + name + " could not be read from " +
+                                          BasicScript::ClientConfig::GetPath(CONFIG_BUNDLE) + ".",
+                                      false);
             return;
         }
         ++loadedNum;

@@ -4,6 +4,7 @@
 
 #include "engine/platform/DataFolders.h"
 #include "engine/platform/Settings.h"
+#include "engine/ui/ErrorScreen.h"
 #include "game/core/SingletonRegistry.h"
 
 namespace TestSupport {
@@ -18,6 +19,7 @@ GameTest::~GameTest() {
     runner.reset();
     Game::Core::SingletonRegistry::DestroyAll();
     Engine::Settings::Clear();
+    Engine::ErrorScreen::Hide();
 }
 
 void GameTest::NewRunner(const Engine::RunnerOptions& options) {

@@ -1,7 +1,10 @@
 #include "game/main/controller/SceneController.h"
 
+#include "engine/ui/ErrorScreen.h"
+#include "game/core/Client.h"
 #include "game/core/EventObjectHandler.h"
 #include "game/core/GlobalEventSystem.h"
+#include "game/core/LoadEvent.h"
 #include "game/core/Trace.h"
 #include "game/main/GameEvent.h"
 #include "game/main/ViewEvent.h"
@@ -21,6 +24,7 @@ namespace Game::Main::Controller {
 
 using Core::EventObjectHandler;
 using Event::GameEvent;
+using Event::LoadEvent;
 
 namespace {
 constexpr float CURTAIN_APPEAR_SPEED = 1.0f;
@@ -84,15 +88,19 @@ void SceneController::ChangeScene(SceneType type) {
         return;
     }
     sceneType = type;
+    targetFailed = false;
     scene->canTouch = false;
     loadingView = std::make_shared<View::LoadingView>(this);
     loadingView->Bind(GameEvent::LOADING_VIEW_APPEAR, EventObjectHandler(this, &SceneController::OnLoadingViewAppear));
+    loadingView->Bind(LoadEvent::LOAD_ERROR, EventObjectHandler(this, &SceneController::OnViewLoadFailed));
     loadingView->IsAppear(true, CURTAIN_APPEAR_SPEED);
     loadingView->Open();
 }
 
-void SceneController::OnLoadingViewAppear(Core::BaseEvent&) {
-    scene->SaveMapArchive();
+void SceneController::OnLoadingViewAppear(Core::BaseEvent&) { ShowTarget(true); }
+
+void SceneController::ShowTarget(bool saveLeftScene) {
+    if (saveLeftScene) scene->SaveMapArchive();
     scene->isGameStart = false;
     scene->ClearScene();
     OCMainView(false);
@@ -108,19 +116,36 @@ void SceneController::OpenTarget() {
         OCMainView(true);
     } else if (sceneType == SceneType::MAP_VIEW) {
         OCMapView(true);
-    } else if (type >= static_cast<int>(SceneType::SCENE_1) && type <= static_cast<int>(SceneType::SCENE_5)) {
+    } else if (IsSceneTarget()) {
+        sceneBuilding = true;
         OCGameView(true);
         scene->InitMap(model->mapConfig[type - 1]);
     }
 }
 
+bool SceneController::IsSceneTarget() const {
+    const int type = static_cast<int>(sceneType);
+    return type >= static_cast<int>(SceneType::SCENE_1) && type <= static_cast<int>(SceneType::SCENE_5);
+}
+
+View::BaseView* SceneController::TargetView() const {
+    if (!loadingView) return nullptr;
+    if (sceneType == SceneType::MAIN_VIEW) return mainView.get();
+    if (sceneType == SceneType::MAP_VIEW) return mapView.get();
+    return IsSceneTarget() ? gameView.get() : nullptr;
+}
+
+template <typename ViewType>
+void SceneController::MakeView(std::shared_ptr<ViewType>& view, bool announcesOpen) {
+    if (view) return;
+    view = std::make_shared<ViewType>(this);
+    if (announcesOpen) view->Bind(Event::ViewEvent::VIEW_OPEN, EventObjectHandler(this, &SceneController::OnViewOpen));
+    view->Bind(LoadEvent::LOAD_ERROR, EventObjectHandler(this, &SceneController::OnViewLoadFailed));
+}
+
 template <typename ViewType>
 void SceneController::OpenView(std::shared_ptr<ViewType>& view, bool announcesOpen) {
-    if (!view) {
-        view = std::make_shared<ViewType>(this);
-        if (announcesOpen)
-            view->Bind(Event::ViewEvent::VIEW_OPEN, EventObjectHandler(this, &SceneController::OnViewOpen));
-    }
+    MakeView(view, announcesOpen);
     view->Open();
 }
 
@@ -175,10 +200,7 @@ void SceneController::OCPromoView(bool val, bool isDestory) {
 
 void SceneController::OCValidationView(bool val, bool isDestory, int type) {
     if (val) {
-        if (!validationView) {
-            validationView = std::make_shared<View::ValidationView>(this);
-            validationView->Bind(Event::ViewEvent::VIEW_OPEN, EventObjectHandler(this, &SceneController::OnViewOpen));
-        }
+        MakeView(validationView, true);
         validationView->validationType = type;
         validationView->Open();
     } else if (isDestory) {
@@ -190,15 +212,65 @@ void SceneController::OCValidationView(bool val, bool isDestory, int type) {
 
 void SceneController::DestroyLoadingView() { DestroyView(loadingView); }
 
-void SceneController::OnViewOpen(Core::BaseEvent&) { OnSceneInitComplete(); }
+void SceneController::OnViewOpen(Core::BaseEvent&) {
+    if (!targetFailed) TargetReady();
+}
 
 void SceneController::OnSceneInitComplete() {
-    if (loadingView) loadingView->isClosing = true;
+    sceneBuilding = false;
+    if (targetFailed) {
+        TargetFailed();
+    } else {
+        TargetReady();
+    }
+}
+
+void SceneController::OnSceneInitFailed(const std::string& failure) {
+    sceneBuilding = false;
+    Engine::ErrorScreen::Show(failure, lastShown.has_value());
+    TargetFailed();
+}
+
+void SceneController::OnViewLoadFailed(Core::BaseEvent& evt) {
+    const auto* view = static_cast<View::BaseView*>(evt.sender);
+    const bool isTarget = view == TargetView();
+    Engine::ErrorScreen::Show(view->GetLoadFailure(), !isTarget || lastShown.has_value());
+    if (isTarget) TargetFailed();
+}
+
+void SceneController::TargetReady() {
+    if (loadingView) {
+        loadingView->isClosing = true;
+        lastShown = sceneType;
+    }
     if (gameView) gameView->SetMaskVisible(false);
 }
 
-// Nothing was built: the curtain still lifts so the player can go back to the map.
-void SceneController::OnSceneInitFailed() { OnSceneInitComplete(); }
+void SceneController::TargetFailed() {
+    targetFailed = true;
+    // A scene still building finishes first: clearing it half-way would leave its loads running.
+    if (sceneBuilding || fallingBack || !Client::Instance) return;
+    fallingBack = true;
+    Client::Instance->StartTask(FallBackNextFrame(this));
+}
+
+Engine::Task SceneController::FallBackNextFrame(SceneController* controller) {
+    co_await Engine::NextFrame{};
+    // Tests drop controllers; only the running one goes back.
+    if (Client::Instance && Client::Instance->sceneClr.get() == controller) controller->FallBack();
+}
+
+void SceneController::FallBack() {
+    fallingBack = false;
+    targetFailed = false;
+    if (lastShown && *lastShown != sceneType) {
+        sceneType = *lastShown;
+        ShowTarget(false);
+    } else if (loadingView) {
+        // Nothing to go back to: the curtain lifts over what there is, and input comes back.
+        loadingView->isClosing = true;
+    }
+}
 
 void SceneController::SaveSceneArchive() {
     if (scene) scene->SaveMapArchive();

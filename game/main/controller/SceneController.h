@@ -1,7 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "engine/tasks/Task.h"
 #include "game/core/BaseEvent.h"
 #include "game/main/controller/BaseController.h"
 #include "game/main/controller/SceneType.h"
@@ -11,6 +14,7 @@ namespace Game::Main::Model {
 class SceneModel;
 }
 namespace Game::Main::View {
+class BaseView;
 class GameView;
 class LoadingView;
 class MainView;
@@ -29,6 +33,8 @@ namespace Game::Main::Controller {
 
 // Decides what the player sees: the title view, the map view or a scene.
 // Every change of place goes through ChangeScene, behind the loading curtain.
+// A target that cannot be loaded is said on the error screen, and the curtain
+// goes back to the last place that was shown, or lifts when there is none.
 class SceneController : public BaseController, public View::SceneBuildListener {
 public:
     static constexpr const char* GAME_VERSION = "1.0";
@@ -52,7 +58,7 @@ public:
     void DestroyLoadingView();
 
     void OnSceneInitComplete() override;
-    void OnSceneInitFailed() override;
+    void OnSceneInitFailed(const std::string& failure) override;
     void SaveSceneArchive();
 
     Model::SceneModel* model = nullptr;
@@ -68,10 +74,13 @@ public:
     Manager::SaveManager* saveManager = nullptr;
     Manager::UIManager* uiManager = nullptr;
     SceneType sceneType = SceneType::MAIN_VIEW;
+    // The place of the last change whose target was shown; none until the first.
+    std::optional<SceneType> lastShown;
 
 private:
     void OnLoadingViewAppear(Core::BaseEvent& evt);
     void OnViewOpen(Core::BaseEvent& evt);
+    void OnViewLoadFailed(Core::BaseEvent& evt);
     void OnCameraPosChange(Core::BaseEvent& evt);
     void OnChangeSceneByElevator(Core::BaseEvent& evt);
     void OnOpenCloseLamp(Core::BaseEvent& evt);
@@ -80,11 +89,27 @@ private:
     void OnCanTouchUI(Core::BaseEvent& evt);
     void OnSaveDataFailed(Core::BaseEvent& evt);
     void CheckGameVersion();
+    // Behind the opaque curtain: clears the place left and opens the target.
+    void ShowTarget(bool saveLeftScene);
     void OpenTarget();
+    bool IsSceneTarget() const;
+    // The view the target needs, or null when no change is under way.
+    View::BaseView* TargetView() const;
+    void TargetReady();
+    void TargetFailed();
+    // On the next frame, outside the loader whose failure started it.
+    static Engine::Task FallBackNextFrame(SceneController* controller);
+    void FallBack();
+    template <typename ViewType>
+    void MakeView(std::shared_ptr<ViewType>& view, bool announcesOpen);
     template <typename ViewType>
     void OpenView(std::shared_ptr<ViewType>& view, bool announcesOpen);
     template <typename ViewType>
     void DestroyView(std::shared_ptr<ViewType>& view);
+
+    bool sceneBuilding = false;
+    bool targetFailed = false;
+    bool fallingBack = false;
 };
 
 }  // namespace Game::Main::Controller

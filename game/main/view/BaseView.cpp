@@ -2,8 +2,8 @@
 
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"
-#include "engine/core/Log.h"
 #include "engine/scene/World.h"
+#include "game/core/ClientConfig.h"
 #include "game/core/EventObjectHandler.h"
 #include "game/core/LoadEvent.h"
 #include "game/core/Trace.h"
@@ -43,10 +43,13 @@ void BaseView::Load() {
 void BaseView::OnLoadComplete(Core::BaseEvent&) {
     auto layout = std::dynamic_pointer_cast<Engine::Template>(loader->resource);
     DropLoader();
-    if (isDestroyed || !parent || !layout) return;
+    if (isDestroyed || !parent) return;
     // Built under its parent, so a layout stretched over the interface layer is laid out against it.
-    Engine::GameObject* instance = Engine::Instantiate(*layout, parent.Get());
-    if (!instance) return;
+    Engine::GameObject* instance = layout ? Engine::Instantiate(*layout, parent.Get()) : nullptr;
+    if (!instance) {
+        FailLoad();
+        return;
+    }
     instance->SetName(viewName);
     layoutObject = instance;
     transform = instance->GetTransform();
@@ -58,7 +61,13 @@ void BaseView::OnLoadComplete(Core::BaseEvent&) {
 
 void BaseView::OnLoadError(Core::BaseEvent&) {
     DropLoader();
-    Engine::Log::Error(viewName + " could not be loaded from " + templatePath);
+    if (!isDestroyed) FailLoad();
+}
+
+void BaseView::FailLoad() {
+    std::shared_ptr<BaseView> keepAlive = shared_from_this();
+    loadFailure = viewName + " could not be loaded from " + BasicScript::ClientConfig::GetPath(templatePath) + ".";
+    FireEvent(LoadEvent::LOAD_ERROR);
     if (!isDestroyed) OnLoadFailed();
 }
 

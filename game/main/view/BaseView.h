@@ -20,8 +20,9 @@ namespace Game::Main::View {
 
 // A screen of the interface layer: a layout template loaded once, built
 // under its parent, shown, hidden and destroyed. Fires "view.open" on itself
-// each time it is shown. Views are made with std::make_shared: their tasks
-// and button handlers hold them weakly and stop once they are gone.
+// each time it is shown, and "load.load_error" when its layout cannot be
+// built. Views are made with std::make_shared: their tasks and button
+// handlers hold them weakly and stop once they are gone.
 class BaseView : public Core::EventObject,
                  public Manager::UIManager::View,
                  public std::enable_shared_from_this<BaseView> {
@@ -36,7 +37,7 @@ public:
     virtual void ActiveView();
     // Finds the children and wires the buttons once the layout is built.
     virtual void OnLoaded();
-    // The layout could not be loaded; the view stays unbuilt.
+    // The layout could not be loaded; the view stays unbuilt. Runs after "load.load_error".
     virtual void OnLoadFailed();
     // Nothing bound to the view is called again, and a layout still loading is never built.
     void Destroy() override;
@@ -46,6 +47,8 @@ public:
     // Null, with a line, when the path names no child of the layout.
     Engine::Transform* GetChild(const std::string& name) const;
     bool IsDestroyed() const { return isDestroyed; }
+    // What is missing and where it was looked for, once the layout could not be built; empty until then.
+    const std::string& GetLoadFailure() const { return loadFailure; }
     // The view while it lives with its layout and is not destroyed; null otherwise.
     template <typename View>
     static std::shared_ptr<View> Alive(const std::weak_ptr<View>& weak) {
@@ -89,10 +92,12 @@ protected:
 private:
     void OnLoadComplete(Core::BaseEvent& evt);
     void OnLoadError(Core::BaseEvent& evt);
+    void FailLoad();
     void DropLoader();
 
     std::shared_ptr<Core::Loader::ResourceLoader> loader;
     bool isDestroyed = false;
+    std::string loadFailure;
 };
 
 }  // namespace Game::Main::View

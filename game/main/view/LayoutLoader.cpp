@@ -4,6 +4,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
+#include "game/core/ClientConfig.h"
 #include "game/core/EventObjectHandler.h"
 #include "game/core/LoadEvent.h"
 #include "game/core/loader/ResourceLoader.h"
@@ -15,6 +16,7 @@ using Event::LoadEvent;
 
 void LayoutLoader::LoadLayout(const std::string& bundlePath, const std::string& assetName, const std::string& what) {
     layoutName = what;
+    layoutPath = BasicScript::ClientConfig::GetPath(bundlePath);
     loader = std::make_shared<Core::Loader::ResourceLoader>(bundlePath, assetName, false);
     loader->Bind(LoadEvent::LOAD_COMPLETE, EventObjectHandler(this, &LayoutLoader::OnLoadComplete));
     loader->Bind(LoadEvent::LOAD_ERROR, EventObjectHandler(this, &LayoutLoader::OnLoadError));
@@ -24,12 +26,20 @@ void LayoutLoader::LoadLayout(const std::string& bundlePath, const std::string& 
 void LayoutLoader::OnLoadComplete(Core::BaseEvent&) {
     const bool placed = BuildLayout();
     DropLoader();
-    FireEvent(placed ? LoadEvent::LOAD_COMPLETE : LoadEvent::LOAD_ERROR);
+    if (placed) {
+        FireEvent(LoadEvent::LOAD_COMPLETE);
+    } else {
+        Fail();
+    }
 }
 
 void LayoutLoader::OnLoadError(Core::BaseEvent&) {
-    Engine::Log::Error(layoutName + " could not be loaded");
     DropLoader();
+    Fail();
+}
+
+void LayoutLoader::Fail() {
+    failure = layoutName + " could not be loaded from " + layoutPath + ".";
     FireEvent(LoadEvent::LOAD_ERROR);
 }
 

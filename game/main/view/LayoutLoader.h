@@ -19,9 +19,11 @@ namespace Game::Main::View {
 class LayoutLoader : public Core::EventObject {
 public:
     void Destroy() override;
+    // What is missing and where it was looked for, once "load.load_error" was announced; empty until then.
+    const std::string& GetFailure() const { return failure; }
 
 protected:
-    // what names the layout in log lines.
+    // what names the layout at the start of a sentence.
     void LoadLayout(const std::string& bundlePath, const std::string& assetName, const std::string& what);
     // False when the instance lacks what the layout must have; the instance is then dropped.
     virtual bool PlaceLayout(Engine::GameObject& instance) = 0;
@@ -31,10 +33,13 @@ private:
     void OnLoadError(Core::BaseEvent& evt);
     bool BuildLayout();
     void DropLoader();
+    void Fail();
     void FireEvent(const char* eventName);
 
     std::shared_ptr<Core::Loader::ResourceLoader> loader;
     std::string layoutName;
+    std::string layoutPath;
+    std::string failure;
 };
 
 }  // namespace Game::Main::View

@@ -11,7 +11,7 @@ constexpr float TEXTURE_Z = 5;
 
 void Map::Init() {
     const std::string id = std::to_string(mapId);
-    LoadLayout("prefabs/map/map" + id, "Map" + id + ".prefab", "map " + id);
+    LoadLayout("prefabs/map/map" + id, "Map" + id + ".prefab", "Map " + id);
 }
 
 bool Map::PlaceLayout(Engine::GameObject& instance) {

@@ -109,10 +109,10 @@ void Scene::OnStorageBoxLoadComplete(Core::BaseEvent&) {
 
 // Without its layout or its storage box nothing can be built; the controller
 // is told so that the player can go back instead of waiting for ever.
-void Scene::OnLayoutLoadError(Core::BaseEvent&) {
-    Engine::Log::Error("the scene of map " + std::to_string(GetMapId()) + " cannot be built");
+void Scene::OnLayoutLoadError(Core::BaseEvent& evt) {
+    const std::string failure = static_cast<LayoutLoader*>(evt.sender)->GetFailure();
     UnbindLayoutEvents();
-    if (clr) clr->OnSceneInitFailed();
+    if (clr) clr->OnSceneInitFailed(failure);
 }
 
 void Scene::UnbindLayoutEvents() {

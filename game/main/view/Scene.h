@@ -39,8 +39,8 @@ class SceneBuildListener {
 public:
     virtual ~SceneBuildListener() = default;
     virtual void OnSceneInitComplete() = 0;
-    // The map or the storage box could not be loaded: nothing was built.
-    virtual void OnSceneInitFailed() = 0;
+    // The map or the storage box could not be loaded: nothing was built. failure says what is missing and where.
+    virtual void OnSceneInitFailed(const std::string& failure) = 0;
 };
 
 // The runtime of the scene being played: builds a map's scene in a fixed

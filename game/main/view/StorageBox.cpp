@@ -15,7 +15,7 @@ constexpr float BOX_Z = -1;
 constexpr float ITEM_HOLDER_Z = -0.1f;
 }  // namespace
 
-void StorageBox::Init() { LoadLayout("prefabs/map/storagebox", "storagebox.prefab", "the storage box"); }
+void StorageBox::Init() { LoadLayout("prefabs/map/storagebox", "storagebox.prefab", "The storage box"); }
 
 bool StorageBox::PlaceLayout(Engine::GameObject& instance) {
     instance.SetName("StorageBox");

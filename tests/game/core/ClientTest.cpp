@@ -6,9 +6,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/CrashReporter.h"
+#include "engine/platform/DataFolders.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/ErrorScreen.h"
 #include "game/core/EventObjectHandler.h"
 #include "game/core/LoadEvent.h"
 #include "game/core/SingletonRegistry.h"
@@ -82,6 +85,34 @@ TEST_F(ClientTest, StartUpSetsTheScreenAndBringsUpTheManagers) {
     EXPECT_EQ(Game::Const::TextConst::TEXT_3, "Per continuare| verifica il tuo anno di nascita");
 }
 
+TEST_F(ClientTest, StartUpRemovesWhatInterruptedSavesLeftInTheWritableFolderOnly) {
+    for (const char* name : {"archive_1.0", "archive_1.0.tmp-Ab3xQ9", "preferences.json.tmp-7Hk2pZ", "keep.tmp-abc"}) {
+        ASSERT_TRUE(Engine::FileSystem::WriteAtomic(writable.File(name), std::string("bytes")));
+    }
+    ASSERT_TRUE(Engine::FileSystem::WriteAtomic(readOnly.File("bundle.json.tmp-Ab3xQ9"), std::string("bytes")));
+
+    StartClient();
+
+    EXPECT_TRUE(Engine::FileSystem::Exists(writable.File("archive_1.0")));
+    EXPECT_TRUE(Engine::FileSystem::Exists(writable.File("keep.tmp-abc")));
+    EXPECT_FALSE(Engine::FileSystem::Exists(writable.File("archive_1.0.tmp-Ab3xQ9")));
+    EXPECT_FALSE(Engine::FileSystem::Exists(writable.File("preferences.json.tmp-7Hk2pZ")));
+    EXPECT_TRUE(Engine::FileSystem::Exists(readOnly.File("bundle.json.tmp-Ab3xQ9")));
+}
+
+TEST_F(ClientTest, WithoutItsDataFolderStartUpStopsOnTheErrorScreen) {
+    const std::string missing = readOnly.File("missing");
+    Engine::DataFolders::SetReadOnlyPath(missing);
+
+    Client* client = StartClient();
+    Frames(10);
+
+    EXPECT_EQ(Engine::ErrorScreen::GetSentence(), "The game's data folder was not found at " + missing + ".");
+    EXPECT_FALSE(Engine::ErrorScreen::CanGoOn());
+    EXPECT_EQ(client->abManager, nullptr);
+    EXPECT_EQ(client->sceneClr, nullptr);
+}
+
 TEST_F(ClientTest, TheStartUpSceneGivesTheManagersTheirMainCamera) {
     Engine::LogCapture log;
     Client* client = Game::Core::BuildStartUpScene();
@@ -103,11 +134,14 @@ TEST_F(ClientTest, IntroMovieFollowsTheScreenHeight) {
     EXPECT_EQ(Engine::Video::GetLastRequested(), "OvraL.mp4");
 }
 
-TEST_F(ClientTest, StartUpStopsWithAnErrorWhenTheConfigurationBundleIsMissing) {
+TEST_F(ClientTest, StartUpStopsOnTheErrorScreenWhenTheConfigurationBundleIsMissing) {
     Engine::LogCapture log;
     StartClient();
     Frames(10);
-    EXPECT_TRUE(log.Contains("configuration bundle missing"));
+    const std::string sentence =
+        "The game's configuration was not found in " + readOnly.Path().string() + "/prefabs/config/gameconfig.";
+    EXPECT_TRUE(log.Contains(sentence));
+    EXPECT_FALSE(Engine::ErrorScreen::CanGoOn());
     EXPECT_EQ(Client::Instance->sceneClr, nullptr);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/ErrorScreen.h"
 #include "game/core/Client.h"
 #include "game/core/ClientConfig.h"
 #include "game/core/EventObjectHandler.h"
@@ -101,6 +102,7 @@ TEST_P(BundleStartUpTest, ReadsTheManifestAndTheFontAndAlwaysCompletes) {
 
     ASSERT_EQ(manager->commonResources.size(), 1u);
     std::shared_ptr<AssetBundle> fontBundle = manager->commonResources.at(FONT);
+    const std::string fontMissing = "The game's font was not found in " + readOnly.Path().string() + "/" + FONT + ".";
     const auto fontFailures =
         std::count_if(log.Entries().begin(), log.Entries().end(), [](const Engine::LogEntry& entry) {
             return entry.message == "字体资源加载失败" && entry.level == Engine::LogLevel::Info;
@@ -113,10 +115,12 @@ TEST_P(BundleStartUpTest, ReadsTheManifestAndTheFontAndAlwaysCompletes) {
         EXPECT_TRUE(fontBundle->IsOpen());
         EXPECT_EQ(OpenBundle(FONT), fontBundle);
         EXPECT_EQ(fontFailures, 0);
+        EXPECT_FALSE(log.Contains(fontMissing));
     } else {
         EXPECT_EQ(manager->font, nullptr);
         EXPECT_EQ(fontBundle, nullptr);
         EXPECT_EQ(fontFailures, 1);
+        EXPECT_EQ(Engine::ErrorScreen::GetSentence(), fontMissing);
     }
 }
 

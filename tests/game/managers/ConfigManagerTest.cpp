@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/ErrorScreen.h"
 #include "game/core/Client.h"
 #include "game/core/EventObjectHandler.h"
 #include "game/main/GameEvent.h"
@@ -107,19 +108,25 @@ TEST_F(ConfigManagerTest, ThirtyTablesPauseOnlyAfterTheEleventhAndResumeAfterFor
     EXPECT_TRUE(log.Contains("extra0.bytes"));
 }
 
-TEST_F(ConfigManagerTest, MissingBundleLogsAndNeverAnnounces) {
+// The error screen keeps the first sentence, here the missing font's; the log has every one.
+TEST_F(ConfigManagerTest, MissingBundleIsSaidOnTheErrorScreenAndNeverAnnounces) {
     Engine::LogCapture log;
     Frames(10);
     EXPECT_TRUE(events.empty());
-    EXPECT_TRUE(log.Contains("configuration bundle missing"));
+    EXPECT_TRUE(log.Contains("The game's configuration was not found in " + readOnly.Path().string() +
+                             "/prefabs/config/gameconfig."));
+    EXPECT_FALSE(Engine::ErrorScreen::CanGoOn());
 }
 
-TEST_F(ConfigManagerTest, TableThatFailsToParseStopsStartUpWithAClearError) {
+TEST_F(ConfigManagerTest, TableThatFailsToParseStopsStartUpOnTheErrorScreen) {
     WriteConfigBundle({{"item", {0, 0, 0, 3, 0}}, {"compose", TestSupport::EmptyTable()}});
     Engine::LogCapture log;
     Frames(10);
     EXPECT_TRUE(events.empty());
-    EXPECT_TRUE(log.Contains("item.bytes could not be read"));
+    const std::string sentence = "The configuration table item.bytes could not be read from " +
+                                 readOnly.Path().string() + "/prefabs/config/gameconfig.";
+    EXPECT_TRUE(log.Contains(sentence));
+    EXPECT_FALSE(Engine::ErrorScreen::CanGoOn());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ErrorScreen.h"
 #include "game/core/Client.h"
 #include "game/core/EventObjectHandler.h"
 #include "game/core/GlobalEventSystem.h"
@@ -281,14 +282,72 @@ TEST_F(SceneControllerTest, TheBackButtonOfASceneLeadsToTheMap) {
     EXPECT_FALSE(GetScene()->isGameStart);
 }
 
-TEST_F(SceneControllerTest, ASceneThatCannotBeBuiltStillLiftsTheCurtain) {
+struct FallBackCase {
+    const char* name;
+    // Removed before the game starts.
+    const char* missingBundle;
+    SceneType from;
+    SceneType target;
+    // What the error screen names at the start of its sentence.
+    const char* missing;
+};
+
+class SceneControllerFallBackTest : public SceneControllerTest, public ::testing::WithParamInterface<FallBackCase> {
+protected:
+    bool IsShown(SceneType place) {
+        if (place == SceneType::MAIN_VIEW) return Controller().mainView && Controller().mainView->IsOpen();
+        return Controller().mapView && Controller().mapView->IsOpen();
+    }
+};
+
+TEST_P(SceneControllerFallBackTest, ATargetThatCannotBeLoadedIsNamedAndTheCurtainGoesBackToTheLastPlaceShown) {
+    const FallBackCase& c = GetParam();
+    std::filesystem::remove_all(readOnly.Path() / c.missingBundle);
     StartGame();
-    GoTo(SceneType::SCENE_3);
-    EXPECT_FALSE(GetScene()->isGameStart);
-    ASSERT_TRUE(Controller().gameView);
-    Tap(Controller().gameView->GetChild("BtnBack"));
+    GoTo(c.from);
+    ASSERT_TRUE(IsShown(c.from));
+
+    Controller().ChangeScene(c.target);
     ASSERT_TRUE(ChangeDone());
-    EXPECT_TRUE(Controller().mapView);
+
+    EXPECT_EQ(Controller().sceneType, c.from);
+    EXPECT_TRUE(IsShown(c.from));
+    EXPECT_TRUE(GetScene()->canTouch);
+    EXPECT_FALSE(GetScene()->isGameStart);
+    EXPECT_TRUE(LiveItems().empty());
+    EXPECT_FALSE(SaveManager::Instance()->LoadArchive());
+    EXPECT_EQ(Engine::ErrorScreen::GetSentence(), std::string(c.missing) + " could not be loaded from " +
+                                                      readOnly.Path().string() + "/" + c.missingBundle + ".");
+    EXPECT_TRUE(Engine::ErrorScreen::CanGoOn());
+
+    // The place shown works as before: the same request fails the same way and comes back again.
+    Engine::ErrorScreen::Hide();
+    Controller().ChangeScene(c.target);
+    EXPECT_EQ(Controller().sceneType, c.target);
+    ASSERT_TRUE(ChangeDone());
+    EXPECT_TRUE(IsShown(c.from));
+    EXPECT_TRUE(Engine::ErrorScreen::IsShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, SceneControllerFallBackTest,
+    ::testing::Values(
+        FallBackCase{"MapView", "prefabs/ui/mapview", SceneType::MAIN_VIEW, SceneType::MAP_VIEW, "MapView"},
+        FallBackCase{"Scene", "prefabs/map/map3", SceneType::MAP_VIEW, SceneType::SCENE_3, "Map 3"},
+        FallBackCase{"GameView", "prefabs/ui/gameview", SceneType::MAP_VIEW, SceneType::SCENE_1, "GameView"}),
+    [](const ::testing::TestParamInfo<FallBackCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SceneControllerTest, ATitleThatCannotBeLoadedAtStartLiftsTheCurtainOverTheErrorScreen) {
+    std::filesystem::remove_all(readOnly.Path() / "prefabs/ui/mainview");
+    StartGame();
+    ASSERT_TRUE(ChangeDone());
+    EXPECT_EQ(Engine::ErrorScreen::GetSentence(),
+              "MainView could not be loaded from " + readOnly.Path().string() + "/prefabs/ui/mainview.");
+    EXPECT_FALSE(Engine::ErrorScreen::CanGoOn());
+    EXPECT_FALSE(Controller().lastShown);
+    EXPECT_TRUE(GetScene()->canTouch);
+    Frames(10);
+    EXPECT_FALSE(Controller().loadingView);
 }
 
 TEST_F(SceneControllerTest, ItemsReachTheSceneThroughTheGlobalEvents) {

@@ -133,10 +133,11 @@ TEST_P(SceneLayoutFailureTest, EndsTheBuildAndLeavesTheGameFreeToGoOn) {
     SetMap(2, {Placement("chair", 5, 1)});
     skippedBundles = {GetParam()};
     StartGame();
-    LogCapture log;
     EXPECT_FALSE(BuildScene(1));
     EXPECT_EQ(failedBuilds, 1);
-    EXPECT_TRUE(log.Contains("the scene of map 1 cannot be built"));
+    const std::string what = std::string(GetParam()) == "prefabs/map/map1" ? "Map 1" : "The storage box";
+    EXPECT_EQ(lastBuildFailure,
+              what + " could not be loaded from " + readOnly.Path().string() + "/" + GetParam() + ".");
     EXPECT_FALSE(GetScene()->isGameStart);
     GetScene()->SaveMapArchive();
     GetScene()->ClearScene();

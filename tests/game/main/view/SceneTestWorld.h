@@ -48,7 +48,10 @@ protected:
     static Json Placement(const std::string& name, float x, float y, const Json& children = Json::array());
 
     void OnSceneInitComplete() override { ++completedBuilds; }
-    void OnSceneInitFailed() override { ++failedBuilds; }
+    void OnSceneInitFailed(const std::string& failure) override {
+        ++failedBuilds;
+        lastBuildFailure = failure;
+    }
 
     Scene* GetScene() const { return Scene::Instance(); }
     std::vector<BaseItem*> LiveItems() const;
@@ -67,6 +70,7 @@ protected:
     bool keepController = false;
     int completedBuilds = 0;
     int failedBuilds = 0;
+    std::string lastBuildFailure;
 
 private:
     void StartUp();
