@@ -1,6 +1,11 @@
 #include "app/Tour.h"
 
+#include <chrono>
+#include <map>
 #include <string>
+#include <thread>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/input/Input.h"
 #include "engine/platform/FileSystem.h"
@@ -11,8 +16,10 @@
 #include "engine/runner/Runner.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/ErrorScreen.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/Client.h"
+#include "game/core/ClientConfig.h"
 #include "game/main/controller/SceneController.h"
 #include "game/main/model/SceneModel.h"
 #include "game/main/view/GameView.h"
@@ -29,14 +36,23 @@ namespace {
 constexpr int TOUCH_FINGER = 0;
 constexpr int AGE_GATE_FOR_RECOMMENDATIONS = 3;
 constexpr const char* BIRTH_YEAR_KEYS[] = {"1", "9", "8", "5"};
-constexpr const char* SAMPLE_APPS = R"([
-  {"id": "demo.garden", "title": "Garden Friends", "des": "Grow flowers with the bees", "star": 5,
-   "icon": "", "url": "https://example.com/garden"},
-  {"id": "demo.trains", "title": "Little Trains", "des": "Build tracks through the hills", "star": 4,
-   "icon": "", "url": "https://example.com/trains"},
-  {"id": "demo.bakery", "title": "Bakery Time", "des": "Bake and share sweet treats", "star": 3,
-   "icon": "", "url": "https://example.com/bakery"}
-])";
+constexpr int ICON_WAIT_PAUSE_MS = 5;
+constexpr const char* APP_ROWS = "PromoView/Content/ScrollView/Viewport/Content";
+
+struct SampleApp {
+    const char* id;
+    const char* title;
+    const char* description;
+    int star;
+    // A picture of the game's data standing in for the app's icon.
+    const char* iconFile;
+};
+
+constexpr SampleApp SAMPLE_APPS[] = {
+    {"demo.garden", "Garden Friends", "Grow flowers with the bees", 5, "assets/sprite/items/art/pottedflower.png"},
+    {"demo.sunny", "Sunny Days", "Paint the sky and chase the clouds", 4, "assets/ui/views/art/sun_face.png"},
+    {"demo.clock", "Tick Tock", "Learn the time with a friendly clock", 3, "assets/sprite/maps/art/clock.png"},
+};
 
 Game::Main::Controller::SceneController* Controller() {
     return Client::Instance ? Client::Instance->sceneClr.get() : nullptr;
@@ -69,7 +85,7 @@ bool Tour::Play(const std::string& screenshotFolder) {
 // Without a network the title view fetches no promotion, so the tour supplies a list and opens the
 // age gate as the recommend button does.
 bool Tour::VisitRecommendations() {
-    Game::Main::Model::SceneModel::Instance()->promoTxt = SAMPLE_APPS;
+    Game::Main::Model::SceneModel::Instance()->promoTxt = SampleApps();
     Controller()->OCValidationView(true, false, AGE_GATE_FOR_RECOMMENDATIONS);
     if (!WaitUntil("waiting for the age gate", [] { return IsShown(Controller()->validationView); }) ||
         !Shoot("agegate")) {
@@ -79,7 +95,40 @@ bool Tour::VisitRecommendations() {
         if (!Tap(std::string("ValidationView/Nums/") + key)) return false;
     }
     return WaitUntil("waiting for the recommended apps", [] { return IsShown(Controller()->promoView); }) &&
+           WaitUntil(
+               "waiting for the apps' icons", [this] { return IconsShown(); }, ICON_WAIT_PAUSE_MS) &&
            Shoot("recommendations");
+}
+
+std::string Tour::SampleApps() {
+    std::map<std::string, HttpRoute> icons;
+    for (const SampleApp& app : SAMPLE_APPS) {
+        const auto picture = Engine::FileSystem::ReadText(BasicScript::ClientConfig::GetPath(app.iconFile));
+        icons.emplace(std::string("/") + app.id + ".png", HttpRoute(200, picture.value_or(""), "image/png"));
+    }
+    iconServer = std::make_unique<LocalHttpServer>(std::move(icons));
+    nlohmann::json list = nlohmann::json::array();
+    for (const SampleApp& app : SAMPLE_APPS) {
+        list.push_back({{"id", app.id},
+                        {"title", app.title},
+                        {"des", app.description},
+                        {"star", app.star},
+                        {"icon", iconServer->Url(std::string("/") + app.id + ".png")},
+                        {"url", std::string("https://example.com/") + app.id}});
+    }
+    return list.dump();
+}
+
+bool Tour::IconsShown() const {
+    Engine::Transform* layer = Game::Manager::UIManager::Instance()->uiLayer.Get();
+    Engine::Transform* rows = layer ? layer->Find(APP_ROWS) : nullptr;
+    if (!rows) return false;
+    for (int row = 0; row < static_cast<int>(std::size(SAMPLE_APPS)); ++row) {
+        Engine::Transform* icon = rows->Find(std::to_string(row) + "/Icon");
+        auto* image = icon ? icon->GetGameObject()->GetComponent<Engine::Image>() : nullptr;
+        if (!image || !image->GetSprite()) return false;
+    }
+    return true;
 }
 
 bool Tour::WaitForTitle() {
@@ -104,10 +153,11 @@ bool Tour::TapGameBack() { return Tap("GameView/BtnBack"); }
 
 bool Tour::TapMapBack() { return Tap("MapView/BtnBack"); }
 
-bool Tour::WaitUntil(const std::string& step, const std::function<bool()>& ready) {
+bool Tour::WaitUntil(const std::string& step, const std::function<bool()>& ready, int pauseMilliseconds) {
     for (int frame = 0; frame < MAX_WAIT_FRAMES; ++frame) {
         if (Engine::ErrorScreen::IsShown()) return StopOnErrorScreen();
         if (Controller() && ready()) return true;
+        if (pauseMilliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(pauseMilliseconds));
         runner.Frame(FRAME_DELTA);
     }
     return Fail(step + ": not reached after " + std::to_string(MAX_WAIT_FRAMES) + " frames");

@@ -2,7 +2,10 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
+
+#include "app/LocalHttpServer.h"
 
 namespace Engine {
 class Runner;
@@ -40,7 +43,8 @@ public:
     bool TapPlace(const Place& place);
     bool TapGameBack();
     bool TapMapBack();
-    // The age gate and the page of recommended apps, passed with a typed birth year.
+    // The age gate and the page of recommended apps, passed with a typed birth year; the apps' icons are pictures
+    // of the game's data served from 127.0.0.1.
     bool VisitRecommendations();
     // The frame as the window would draw it: the world through the main camera, then the interface, then the
     // error screen if one is shown.
@@ -49,9 +53,13 @@ public:
     const std::string& GetFailure() const { return failure; }
 
 private:
-    bool WaitUntil(const std::string& step, const std::function<bool()>& ready);
+    // pauseMilliseconds: real time before each frame, for a server on another thread.
+    bool WaitUntil(const std::string& step, const std::function<bool()>& ready, int pauseMilliseconds = 0);
     // Saves the error screen and fails with its sentence.
     bool StopOnErrorScreen();
+    // The list of sample apps, their icons served by iconServer.
+    std::string SampleApps();
+    bool IconsShown() const;
     // A press and release on the centre of an object under the interface layer, a frame each.
     bool Tap(const std::string& path);
     bool Fail(const std::string& reason);
@@ -62,4 +70,5 @@ private:
     int shots = 0;
     std::string folder;
     std::string failure;
+    std::unique_ptr<LocalHttpServer> iconServer;
 };

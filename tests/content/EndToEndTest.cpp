@@ -7,10 +7,12 @@
 #include "app/Tour.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolders.h"
+#include "engine/ui/Image.h"
 #include "game/core/StartUpScene.h"
 #include "game/main/model/SceneModel.h"
 #include "game/main/view/Scene.h"
 #include "game/managers/SaveManager.h"
+#include "game/managers/UIManager.h"
 #include "tests/support/GameTest.h"
 
 namespace ContentTests {
@@ -89,6 +91,24 @@ TEST_F(EndToEndTest, EveryPlaceIsReachedFromTheTitleSavedOnLeavingAndFoundAsItWa
 
     EXPECT_EQ(secondPass, firstPass);
     EXPECT_EQ(Problems(log), "");
+}
+
+// The sample icons are pictures of the game's own data, served from 127.0.0.1.
+TEST_F(EndToEndTest, TheToursRecommendationsPageShowsItsSampleIcons) {
+    ASSERT_TRUE(tour.WaitForTitle()) << tour.GetFailure();
+    ASSERT_TRUE(tour.VisitRecommendations()) << tour.GetFailure();
+
+    Engine::Transform* rows =
+        Game::Manager::UIManager::Instance()->uiLayer->Find("PromoView/Content/ScrollView/Viewport/Content");
+    ASSERT_NE(rows, nullptr);
+    for (const char* row : {"0", "1", "2"}) {
+        Engine::Transform* icon = rows->Find(std::string(row) + "/Icon");
+        ASSERT_NE(icon, nullptr) << row;
+        const auto sprite = icon->GetGameObject()->GetComponent<Engine::Image>()->GetSprite();
+        ASSERT_NE(sprite, nullptr) << row;
+        EXPECT_GT(sprite->texture->width, 16) << row;
+        EXPECT_GT(sprite->texture->height, 16) << row;
+    }
 }
 
 }  // namespace

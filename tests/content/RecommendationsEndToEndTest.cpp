@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/LocalHttpServer.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -12,15 +13,12 @@
 #include "game/main/view/PromoView.h"
 #include "game/main/view/ValidationView.h"
 #include "tests/game/main/view/SceneTestWorld.h"
-#include "tests/support/LocalHttpServer.h"
 #include "tests/support/SolidPng.h"
 
 namespace ContentTests {
 namespace {
 
 using Game::Main::Controller::SceneController;
-using TestSupport::HttpRoute;
-using TestSupport::LocalHttpServer;
 
 class RecommendationsEndToEndTest : public TestSupport::SceneTestWorld {
 protected:

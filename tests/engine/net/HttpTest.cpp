@@ -8,18 +8,15 @@
 #include <thread>
 #include <vector>
 
+#include "app/LocalHttpServer.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "tests/support/GameTest.h"
-#include "tests/support/LocalHttpServer.h"
 #include "tests/support/SolidPng.h"
 
 namespace Engine {
 namespace {
-
-using TestSupport::HttpRoute;
-using TestSupport::LocalHttpServer;
 
 constexpr int IMAGE_WIDTH = 3;
 constexpr int IMAGE_HEIGHT = 2;

@@ -7,18 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "app/LocalHttpServer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/engine/ui/UiTestScene.h"
 #include "tests/support/GameTest.h"
-#include "tests/support/LocalHttpServer.h"
 #include "tests/support/SolidPng.h"
 
 namespace {
 
 using BasicScript::Component::WWWImage;
-using TestSupport::HttpRoute;
-using TestSupport::LocalHttpServer;
 
 constexpr int PICTURE_WIDTH = 256;
 constexpr int PICTURE_HEIGHT = 128;

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "app/LocalHttpServer.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/Client.h"
@@ -13,7 +14,6 @@
 #include "game/main/model/SceneModel.h"
 #include "game/managers/AudioManager.h"
 #include "tests/game/main/view/SceneTestWorld.h"
-#include "tests/support/LocalHttpServer.h"
 #include "tests/support/SolidPng.h"
 #include "tests/support/UiLayout.h"
 
@@ -25,8 +25,6 @@ using Json = nlohmann::ordered_json;
 using Model::SceneModel;
 using TestSupport::Button;
 using TestSupport::Hidden;
-using TestSupport::HttpRoute;
-using TestSupport::LocalHttpServer;
 using TestSupport::Rect;
 
 constexpr int PICTURE_WIDTH = 64;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/LocalHttpServer.h"
 #include "engine/core/Log.h"
 #include "engine/platform/InstalledApps.h"
 #include "engine/platform/Settings.h"
@@ -19,7 +20,6 @@
 #include "game/main/model/SceneModel.h"
 #include "game/main/view/MainView.h"
 #include "tests/game/main/view/SceneTestWorld.h"
-#include "tests/support/LocalHttpServer.h"
 #include "tests/support/RecordingOpener.h"
 #include "tests/support/SolidPng.h"
 #include "tests/support/UiLayout.h"
@@ -31,8 +31,6 @@ using Engine::PointerEventKind;
 using Json = nlohmann::ordered_json;
 using TestSupport::Button;
 using TestSupport::Hidden;
-using TestSupport::HttpRoute;
-using TestSupport::LocalHttpServer;
 using TestSupport::Rect;
 
 constexpr float LIST_WIDTH = -40;

@@ -9,8 +9,6 @@
 #include <utility>
 #include <vector>
 
-namespace TestSupport {
-
 struct HttpRoute {
     HttpRoute(int status = 200, std::string body = "", std::string contentType = "text/plain")
         : status(status), body(std::move(body)), contentType(std::move(contentType)) {}
@@ -28,7 +26,8 @@ struct HttpRoute {
 
 // A small HTTP server on 127.0.0.1 with an ephemeral port, one request per
 // connection, serving GET requests from a fixed map of paths (query included);
-// other paths get 404.
+// other paths get 404. The tour serves its sample pictures with it, the tests
+// whatever a case needs.
 class LocalHttpServer {
 public:
     explicit LocalHttpServer(std::map<std::string, HttpRoute> routes);
@@ -63,5 +62,3 @@ private:
     std::vector<std::thread> handlers;
     std::thread acceptor;
 };
-
-}  // namespace TestSupport

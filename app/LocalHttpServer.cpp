@@ -1,4 +1,4 @@
-#include "tests/support/LocalHttpServer.h"
+#include "app/LocalHttpServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -8,8 +8,6 @@
 
 #include <chrono>
 #include <stdexcept>
-
-namespace TestSupport {
 
 namespace {
 
@@ -167,5 +165,3 @@ void LocalHttpServer::Record(const std::string& path) {
     }
     changed.notify_all();
 }
-
-}  // namespace TestSupport
