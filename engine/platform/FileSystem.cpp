@@ -67,6 +67,16 @@ void SyncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
+// A free name beside the target in the form of the atomic write's temporary files.
+std::optional<std::string> FreeTemporaryName(const std::string& target) {
+    std::string temporary = target + ".tmp-XXXXXX";
+    int fd = ::mkstemp(temporary.data());
+    if (fd < 0) return std::nullopt;
+    ::close(fd);
+    ::unlink(temporary.c_str());
+    return temporary;
+}
+
 }  // namespace
 
 std::optional<std::vector<uint8_t>> FileSystem::ReadAll(const std::string& path) {
@@ -141,6 +151,28 @@ int FileSystem::RemoveWriteTemporaries(const std::string& folder) {
         Log::Info("removed " + std::to_string(removed) + " temporary files of interrupted saves from " + folder);
     }
     return removed;
+}
+
+std::optional<std::string> FileSystem::TryCopyAtomic(const std::string& existing, const std::string& target) {
+    // Renaming one name of a file over another name of it would leave the temporary name behind.
+    std::error_code error;
+    if (std::filesystem::equivalent(existing, target, error)) return std::nullopt;
+    const bool failLink = failNextWriteAt == WriteStep::Link;
+    if (failLink) failNextWriteAt.reset();
+    std::optional<std::string> temporary = FreeTemporaryName(target);
+    if (!temporary) return Explain("cannot create a temporary name for " + target);
+    if (failLink || ::link(existing.c_str(), temporary->c_str()) != 0) {
+        std::optional<std::vector<uint8_t>> bytes = ReadAll(existing);
+        if (!bytes) return "cannot read " + existing + " to copy it as " + target;
+        return TryWriteAtomic(target, *bytes);
+    }
+    if (::rename(temporary->c_str(), target.c_str()) != 0) {
+        std::string failure = Explain("cannot rename " + *temporary + " over " + target);
+        ::unlink(temporary->c_str());
+        return failure;
+    }
+    SyncFolder(std::filesystem::path(target).parent_path());
+    return std::nullopt;
 }
 
 bool FileSystem::Exists(const std::string& path) {

@@ -52,6 +52,18 @@ std::optional<Json> ReadRoot(const std::vector<std::uint8_t>& bytes) {
     return std::nullopt;
 }
 
+// Sets the unreadable archive aside before anything can save over it, with the backup in its
+// place when that reads.
+std::optional<Json> ReadBackupInstead(Manager::SaveManager& saves) {
+    std::optional<std::vector<std::uint8_t>> backup = saves.LoadBackup();
+    std::optional<Json> root = backup ? ReadRoot(*backup) : std::nullopt;
+    saves.SetArchiveAside(root ? backup : std::nullopt);
+    if (root) {
+        Log::Warning(std::string("the world is loaded from the backup ") + Manager::SaveManager::BACKUP_FILE_NAME);
+    }
+    return root;
+}
+
 std::optional<int> ReadMapKey(const Json& entry) {
     const auto key = entry.find("key");
     if (key == entry.end() || !key->is_string()) return std::nullopt;
@@ -269,10 +281,12 @@ void AppendRecord(const SceneModel& model, const Json& element, ArchiveList& lis
 }  // namespace
 
 void SceneModel::LoadArchiveData() {
-    std::optional<std::vector<std::uint8_t>> bytes = Manager::SaveManager::Instance()->LoadArchive();
+    Manager::SaveManager* saves = Manager::SaveManager::Instance();
+    std::optional<std::vector<std::uint8_t>> bytes = saves->LoadArchive();
     mapsData.clear();
     if (!bytes) return;
     std::optional<Json> root = ReadRoot(*bytes);
+    if (!root) root = ReadBackupInstead(*saves);
     if (!root) {
         storageboxData.clear();
         for (ArchiveContainerData& container : archiveContainerData) container.archiveData.clear();

@@ -215,6 +215,62 @@ TEST_F(FileSystemTest, StartingOverRemovesTheTemporaryAKilledWriteLeftAndNothing
     EXPECT_EQ(FileSystem::RemoveWriteTemporaries(folder.File("missing")), 0);
 }
 
+// Whether the file system makes the hard link or the copy is written instead.
+class FileSystemCopyTest : public FileSystemTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FileSystemCopyTest, CopyAtomicMakesACompleteTargetThatOutlivesALaterReplace) {
+    const bool linked = GetParam();
+    for (const bool targetExists : {false, true}) {
+        FileSystem::Remove(folder.File("copy.txt"));
+        WriteOld("file.txt", "first");
+        if (targetExists) WriteOld("copy.txt", "older");
+
+        if (!linked) FileSystem::FailNextWriteAt(FileSystem::WriteStep::Link);
+        EXPECT_EQ(FileSystem::TryCopyAtomic(folder.File("file.txt"), folder.File("copy.txt")), std::nullopt);
+        EXPECT_EQ(FileSystem::ReadText(folder.File("copy.txt")), "first") << targetExists;
+        EXPECT_EQ(std::filesystem::equivalent(folder.File("file.txt"), folder.File("copy.txt")), linked);
+        EXPECT_EQ(FileSystem::TryCopyAtomic(folder.File("file.txt"), folder.File("copy.txt")), std::nullopt);
+        WriteOld("file.txt", "second");
+
+        EXPECT_EQ(FileSystem::ReadText(folder.File("copy.txt")), "first") << targetExists;
+        EXPECT_EQ(FileSystem::ReadText(folder.File("file.txt")), "second") << targetExists;
+        EXPECT_EQ(EntriesOf(folder.Path()), (std::set<std::string>{"copy.txt", "file.txt"})) << targetExists;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LinkOrBytes, FileSystemCopyTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Linked" : "Written"; });
+
+TEST_F(FileSystemTest, FailedCopyAtomicSaysWhyAndLeavesEverythingAsItWas) {
+    struct FailCase {
+        const char* name;
+        std::string existing;
+        std::string target;
+    };
+    const std::vector<FailCase> cases = {
+        {"nothing to copy", folder.File("missing.txt"), folder.File("copy.txt")},
+        {"target is a folder", folder.File("old.txt"), folder.File("box")},
+        {"target folder missing", folder.File("old.txt"), folder.File("missing/copy.txt")},
+    };
+    WriteOld("old.txt", "old bytes");
+    WriteOld("copy.txt", "copy bytes");
+    std::filesystem::create_directories(folder.Path() / "box");
+    WriteOld("box/inside.txt", "inside");
+    const std::set<std::string> before = EntriesOf(folder.Path());
+    for (const FailCase& c : cases) {
+        LogCapture log;
+
+        std::optional<std::string> failure = FileSystem::TryCopyAtomic(c.existing, c.target);
+
+        ASSERT_TRUE(failure.has_value()) << c.name;
+        EXPECT_NE(failure->find(c.target), std::string::npos) << c.name;
+        EXPECT_TRUE(log.Entries().empty()) << c.name;
+        EXPECT_EQ(FileSystem::ReadText(folder.File("old.txt")), "old bytes") << c.name;
+        EXPECT_EQ(FileSystem::ReadText(folder.File("copy.txt")), "copy bytes") << c.name;
+        EXPECT_EQ(EntriesOf(folder.Path()), before) << c.name;
+    }
+}
+
 TEST_F(FileSystemTest, ReadingWhatIsNotAFileGivesNothing) {
     std::filesystem::create_directories(folder.Path() / "box");
 

@@ -19,7 +19,10 @@ using Game::Utils::Compressor;
 
 namespace {
 
-constexpr int KILL_ROUNDS = 5;
+constexpr int KILL_ROUNDS = 12;
+// Per save: the backup's temporary name, its rename, the archive's temporary file, its writes
+// and its rename; a kill after one to six of them lands anywhere in the save.
+constexpr int MOST_CHANGES_BEFORE_THE_KILL = 6;
 constexpr size_t TEXT_SIZE = 200 * 1024;
 
 // Letters that barely compress, so each save writes a large file.
@@ -45,7 +48,7 @@ protected:
     }
 
     // Waits for a finished save, then for the given number of changes in the
-    // data folder, so that a kill right after lands inside a write.
+    // data folder, so that a kill right after lands inside the next save.
     void WaitForAWrite(int tickPipe, int changes) {
         char tick;
         ASSERT_EQ(::read(tickPipe, &tick, 1), 1);
@@ -73,7 +76,7 @@ protected:
     void SetUp() override {
         watch = ::inotify_init1(IN_NONBLOCK);
         ASSERT_GE(watch, 0);
-        ASSERT_GE(::inotify_add_watch(watch, writable.Path().c_str(), IN_MODIFY), 0);
+        ASSERT_GE(::inotify_add_watch(watch, writable.Path().c_str(), IN_CREATE | IN_MODIFY | IN_MOVED_TO), 0);
     }
 
     void TearDown() override { ::close(watch); }
@@ -84,7 +87,9 @@ protected:
     const std::string second = NoisyText(2);
 };
 
-TEST_F(SaveManagerCrashTest, KilledSaveLeavesEitherTheOldOrTheNewArchive) {
+TEST_F(SaveManagerCrashTest, KilledSaveLeavesACompleteArchiveAndBackupOfTheOldOrTheNewText) {
+    ASSERT_TRUE(manager->SaveArchive(first));
+    ASSERT_TRUE(manager->SaveArchive(second));
     for (int round = 0; round < KILL_ROUNDS; ++round) {
         int ticks[2];
         ASSERT_EQ(::pipe(ticks), 0);
@@ -96,15 +101,17 @@ TEST_F(SaveManagerCrashTest, KilledSaveLeavesEitherTheOldOrTheNewArchive) {
         }
         ::close(ticks[1]);
 
-        WaitForAWrite(ticks[0], 1 + round % 2);
+        WaitForAWrite(ticks[0], 1 + round % MOST_CHANGES_BEFORE_THE_KILL);
         Kill(child);
         ::close(ticks[0]);
 
-        std::optional<std::vector<uint8_t>> bytes = manager->LoadArchive();
-        ASSERT_TRUE(bytes.has_value()) << round;
-        std::optional<std::string> text = Compressor::UnCompress(*bytes);
-        ASSERT_TRUE(text.has_value()) << round;
-        EXPECT_TRUE(*text == first || *text == second) << round;
+        for (const auto& [name, bytes] :
+             {std::pair{"archive", manager->LoadArchive()}, std::pair{"backup", manager->LoadBackup()}}) {
+            ASSERT_TRUE(bytes.has_value()) << name << " " << round;
+            std::optional<std::string> text = Compressor::UnCompress(*bytes);
+            ASSERT_TRUE(text.has_value()) << name << " " << round;
+            EXPECT_TRUE(*text == first || *text == second) << name << " " << round;
+        }
     }
 }
 

@@ -35,8 +35,10 @@ protected:
 
     std::string ArchivePath() const { return writable.File("archive_1.0"); }
 
-    std::optional<std::string> LoadedText() {
-        std::optional<std::vector<uint8_t>> bytes = manager->LoadArchive();
+    std::optional<std::string> LoadedText() { return Text(manager->LoadArchive()); }
+    std::optional<std::string> BackupText() { return Text(manager->LoadBackup()); }
+
+    static std::optional<std::string> Text(const std::optional<std::vector<uint8_t>>& bytes) {
         if (!bytes) return std::nullopt;
         return Compressor::UnCompress(*bytes);
     }
@@ -68,24 +70,34 @@ TEST_F(SaveManagerTest, SavingIntoAMissingDataFolderCreatesItFirst) {
     EXPECT_EQ(Compressor::UnCompress(*FileSystem::ReadAll((folder / "archive_1.0").string())), "first");
 }
 
-TEST_F(SaveManagerTest, SecondSaveReplacesTheFirstWhole) {
+TEST_F(SaveManagerTest, EachSaveReplacesTheArchiveWholeAndKeepsTheOneItReplacesAsTheBackup) {
     ASSERT_TRUE(manager->SaveArchive(std::string(10000, 'a')));
-    ASSERT_TRUE(manager->SaveArchive("short"));
-
-    EXPECT_EQ(LoadedText(), "short");
     EXPECT_EQ(NamesIn(writable.Path()), std::set<std::string>{"archive_1.0"});
+    EXPECT_EQ(manager->LoadBackup(), std::nullopt);
+
+    for (const char* text : {"short", "shorter", ""}) {
+        const std::optional<std::string> replaced = LoadedText();
+        ASSERT_TRUE(manager->SaveArchive(text));
+
+        EXPECT_EQ(LoadedText(), text);
+        EXPECT_EQ(BackupText(), replaced);
+        EXPECT_EQ(NamesIn(writable.Path()), (std::set<std::string>{"archive_1.0", "archive_1.0.bak"}));
+    }
 }
 
-TEST_F(SaveManagerTest, ClearArchiveDeletesTheFileAndToleratesNone) {
+TEST_F(SaveManagerTest, ClearArchiveDeletesTheFileAndItsBackupAndToleratesNone) {
     EXPECT_EQ(manager->LoadArchive(), std::nullopt);
     manager->ClearArchive();
     EXPECT_EQ(manager->LoadArchive(), std::nullopt);
 
     ASSERT_TRUE(manager->SaveArchive("kept until cleared"));
+    ASSERT_TRUE(manager->SaveArchive("and its backup too"));
     manager->ClearArchive();
 
     EXPECT_FALSE(FileSystem::Exists(ArchivePath()));
     EXPECT_EQ(manager->LoadArchive(), std::nullopt);
+    EXPECT_EQ(manager->LoadBackup(), std::nullopt);
+    EXPECT_TRUE(NamesIn(writable.Path()).empty());
 }
 
 TEST_F(SaveManagerTest, EmptyArchiveTextStillMakesAFile) {
@@ -94,7 +106,9 @@ TEST_F(SaveManagerTest, EmptyArchiveTextStillMakesAFile) {
     EXPECT_EQ(LoadedText(), "");
 }
 
-TEST_F(SaveManagerTest, RefusedSaveKeepsThePreviousFileAndReportsTheFailure) {
+// Whichever step of the write fails, the archive is the previous one and the backup a complete
+// copy of it; the next save goes on from there.
+TEST_F(SaveManagerTest, RefusedSaveKeepsThePreviousArchiveWithItsBackupAndReportsTheFailure) {
     struct FailCase {
         const char* name;
         FileSystem::WriteStep step;
@@ -104,23 +118,78 @@ TEST_F(SaveManagerTest, RefusedSaveKeepsThePreviousFileAndReportsTheFailure) {
         {"flush", FileSystem::WriteStep::Flush},
         {"rename", FileSystem::WriteStep::Rename},
     };
-    ASSERT_TRUE(manager->SaveArchive("previous archive"));
-    const std::optional<std::vector<uint8_t>> previous = FileSystem::ReadAll(ArchivePath());
     for (const FailCase& c : cases) {
+        ASSERT_TRUE(manager->SaveArchive("older archive"));
+        ASSERT_TRUE(manager->SaveArchive("previous archive"));
+        const std::optional<std::vector<uint8_t>> previous = FileSystem::ReadAll(ArchivePath());
         FileSystem::FailNextWriteAt(c.step);
         Engine::LogCapture log;
 
         EXPECT_FALSE(manager->SaveArchive(std::string(50000, 'n'))) << c.name;
 
         EXPECT_EQ(FileSystem::ReadAll(ArchivePath()), previous) << c.name;
-        EXPECT_EQ(NamesIn(writable.Path()), std::set<std::string>{"archive_1.0"}) << c.name;
+        EXPECT_EQ(BackupText(), "previous archive") << c.name;
+        EXPECT_EQ(NamesIn(writable.Path()), (std::set<std::string>{"archive_1.0", "archive_1.0.bak"})) << c.name;
         ASSERT_EQ(log.Entries().size(), 1u) << c.name;
         EXPECT_EQ(log.Entries()[0].level, Engine::LogLevel::Error) << c.name;
         EXPECT_EQ(log.Entries()[0].message.rfind(FAILURE_LINE, 0), 0u) << c.name;
         EXPECT_GT(log.Entries()[0].message.size(), std::string(FAILURE_LINE).size()) << c.name;
+
+        EXPECT_TRUE(manager->SaveArchive("after the failure")) << c.name;
+        EXPECT_EQ(LoadedText(), "after the failure") << c.name;
+        EXPECT_EQ(BackupText(), "previous archive") << c.name;
     }
-    EXPECT_TRUE(manager->SaveArchive("after the failures"));
-    EXPECT_EQ(LoadedText(), "after the failures");
+}
+
+TEST_F(SaveManagerTest, WhereNoHardLinkCanBeMadeTheBackupIsACopy) {
+    ASSERT_TRUE(manager->SaveArchive("previous archive"));
+    FileSystem::FailNextWriteAt(FileSystem::WriteStep::Link);
+
+    ASSERT_TRUE(manager->SaveArchive("new archive"));
+
+    EXPECT_EQ(LoadedText(), "new archive");
+    EXPECT_EQ(BackupText(), "previous archive");
+    EXPECT_EQ(NamesIn(writable.Path()), (std::set<std::string>{"archive_1.0", "archive_1.0.bak"}));
+}
+
+TEST_F(SaveManagerTest, ABackupThatCannotBeMadeRefusesTheSaveAndLeavesTheArchive) {
+    ASSERT_TRUE(manager->SaveArchive("previous archive"));
+    std::filesystem::create_directories(writable.Path() / "archive_1.0.bak" / "in the way");
+    Engine::LogCapture log;
+
+    EXPECT_FALSE(manager->SaveArchive("never written"));
+
+    EXPECT_EQ(LoadedText(), "previous archive");
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(log.Entries()[0].message.rfind(FAILURE_LINE, 0), 0u);
+    EXPECT_EQ(NamesIn(writable.Path()), (std::set<std::string>{"archive_1.0", "archive_1.0.bak"}));
+}
+
+TEST_F(SaveManagerTest, AnUnreadableArchiveIsKeptAsideAndTheBackupTakesItsPlace) {
+    const std::vector<uint8_t> backup = Compressor::Compress("the backup");
+    for (const std::string garbage : {"first garbage", "newer garbage"}) {
+        ASSERT_TRUE(FileSystem::WriteAtomic(ArchivePath(), garbage));
+        Engine::LogCapture log;
+
+        manager->SetArchiveAside(backup);
+
+        EXPECT_EQ(FileSystem::ReadText(writable.File("archive_1.0.unreadable")), garbage);
+        EXPECT_EQ(manager->LoadArchive(), backup);
+        EXPECT_TRUE(log.Contains("the unreadable archive is kept as " + writable.File("archive_1.0.unreadable")));
+    }
+    EXPECT_EQ(NamesIn(writable.Path()), (std::set<std::string>{"archive_1.0", "archive_1.0.unreadable"}));
+}
+
+TEST_F(SaveManagerTest, WithoutABackupTheUnreadableArchiveIsOnlyKeptAside) {
+    ASSERT_TRUE(FileSystem::WriteAtomic(ArchivePath(), std::string("garbage")));
+    Engine::LogCapture log;
+
+    manager->SetArchiveAside(std::nullopt);
+
+    EXPECT_EQ(manager->LoadArchive(), std::nullopt);
+    EXPECT_EQ(FileSystem::ReadText(writable.File("archive_1.0.unreadable")), "garbage");
+    ASSERT_TRUE(manager->SaveArchive("a new world"));
+    EXPECT_EQ(NamesIn(writable.Path()), (std::set<std::string>{"archive_1.0", "archive_1.0.unreadable"}));
 }
 
 TEST_F(SaveManagerTest, RefusedFirstSaveLeavesNoArchive) {
@@ -151,9 +220,12 @@ TEST_F(SaveManagerTest, KeyNamesAreTheStoredOnes) {
     EXPECT_STREQ(SaveManager::MAP_VIEW_SUN_OPEN, "mapViewSunOpen");
     EXPECT_STREQ(SaveManager::IS_ENTER_FREE_SCENE, "isEnterFreeScene");
     EXPECT_STREQ(SaveManager::ARCHIVE_FILE_NAME, "archive_1.0");
+    EXPECT_STREQ(SaveManager::BACKUP_FILE_NAME, "archive_1.0.bak");
+    EXPECT_STREQ(SaveManager::UNREADABLE_FILE_NAME, "archive_1.0.unreadable");
 }
 
 TEST_F(SaveManagerTest, NothingStoredReadsAsAFreshInstall) {
+    EXPECT_FALSE(manager->HasGameVersion());
     EXPECT_EQ(manager->GetGameVersion(), "");
     EXPECT_TRUE(manager->IsMapViewSun());
     EXPECT_FALSE(manager->IsEnterFreeScene());
@@ -162,6 +234,7 @@ TEST_F(SaveManagerTest, NothingStoredReadsAsAFreshInstall) {
 TEST_F(SaveManagerTest, GameVersionIsStoredAsAString) {
     manager->SetGameVersion("1.0");
 
+    EXPECT_TRUE(manager->HasGameVersion());
     EXPECT_EQ(Preferences::GetString("gameVersion"), "1.0");
     EXPECT_EQ(manager->GetGameVersion(), "1.0");
 }

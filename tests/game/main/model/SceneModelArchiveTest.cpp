@@ -86,6 +86,12 @@ public:
     static std::string ArchivePath() {
         return BasicScript::ClientConfig::GetPersistentPath(SaveManager::ARCHIVE_FILE_NAME);
     }
+    static std::string BackupPath() {
+        return BasicScript::ClientConfig::GetPersistentPath(SaveManager::BACKUP_FILE_NAME);
+    }
+    static std::string UnreadablePath() {
+        return BasicScript::ClientConfig::GetPersistentPath(SaveManager::UNREADABLE_FILE_NAME);
+    }
     static void WriteFile(const std::vector<std::uint8_t>& bytes) {
         ASSERT_TRUE(Engine::FileSystem::WriteAtomic(ArchivePath(), bytes));
     }
@@ -139,18 +145,23 @@ TEST_F(SceneModelArchiveTest, WithoutAFileOnlyTheMapListsAreEmptied) {
     EXPECT_EQ(model->maxItemIndex, 1234u);
 }
 
-TEST_F(SceneModelArchiveTest, AFileThatIsNotAnArchiveEmptiesEverythingButTheIndexCounter) {
-    const struct {
-        const char* name;
-        std::vector<std::uint8_t> bytes;
-    } cases[] = {
+struct UnreadableFile {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+};
+
+std::vector<UnreadableFile> UnreadableFiles() {
+    return {
         {"not gzip", {'h', 'e', 'l', 'l', 'o'}},
         {"empty", {}},
         {"not JSON", Utils::Compressor::Compress("{\"mapsData\": [")},
         {"not an object", Utils::Compressor::Compress("[1, 2]")},
         {"nested too deep", Utils::Compressor::Compress(std::string(5000, '[') + std::string(5000, ']'))},
     };
-    for (const auto& file : cases) {
+}
+
+TEST_F(SceneModelArchiveTest, AnUnreadableFileWithoutABackupIsSetAsideAndEmptiesEverythingButTheIndexCounter) {
+    for (const UnreadableFile& file : UnreadableFiles()) {
         FillMemory();
         WriteFile(file.bytes);
         const LogCapture log;
@@ -161,8 +172,45 @@ TEST_F(SceneModelArchiveTest, AFileThatIsNotAnArchiveEmptiesEverythingButTheInde
         EXPECT_TRUE(model->archiveContainerData[0].archiveData.empty()) << file.name;
         EXPECT_TRUE(model->mapBasicData.empty()) << file.name;
         EXPECT_EQ(model->maxItemIndex, 1234u) << file.name;
-        EXPECT_FALSE(log.Entries().empty()) << file.name;
+        EXPECT_TRUE(log.Contains("the unreadable archive is kept as " + UnreadablePath())) << file.name;
+        EXPECT_FALSE(SaveManager::Instance()->LoadArchive().has_value()) << file.name;
+        EXPECT_EQ(Engine::FileSystem::ReadAll(UnreadablePath()), file.bytes) << file.name;
     }
+}
+
+TEST_F(SceneModelArchiveTest, AnUnreadableFileIsSetAsideAndTheBackupIsLoadedInItsPlace) {
+    const Json backup = {{"mapsData", {MapEntry("2", {Record(1009, "chair", 2)})}},
+                         {"sbData", {Record(5, "man", 0)}},
+                         {"mapBasicData", {{"maxItemIndex", 1009}, {"mapBasicData", Json::array()}}}};
+    const std::vector<std::uint8_t> backupBytes = Utils::Compressor::Compress(backup.dump());
+    ASSERT_TRUE(Engine::FileSystem::WriteAtomic(BackupPath(), backupBytes));
+    for (const UnreadableFile& file : UnreadableFiles()) {
+        FillMemory();
+        WriteFile(file.bytes);
+        const LogCapture log;
+        model->LoadArchiveData();
+
+        EXPECT_EQ(Indexes(*model->FindMapArchive(2)), std::vector<std::uint32_t>{1009}) << file.name;
+        EXPECT_EQ(Indexes(model->storageboxData), std::vector<std::uint32_t>{5}) << file.name;
+        EXPECT_EQ(model->maxItemIndex, 1009u) << file.name;
+        EXPECT_TRUE(log.Contains("the world is loaded from the backup archive_1.0.bak")) << file.name;
+        EXPECT_EQ(Engine::FileSystem::ReadAll(UnreadablePath()), file.bytes) << file.name;
+        EXPECT_EQ(SaveManager::Instance()->LoadArchive(), backupBytes) << file.name;
+    }
+}
+
+TEST_F(SceneModelArchiveTest, AnUnreadableBackupIsLeftAsItIsAndNothingLoads) {
+    const std::vector<std::uint8_t> garbage = {'b', 'a', 'd'};
+    ASSERT_TRUE(Engine::FileSystem::WriteAtomic(BackupPath(), garbage));
+    FillMemory();
+    WriteFile({'w', 'o', 'r', 's', 'e'});
+    const LogCapture log;
+    model->LoadArchiveData();
+
+    EXPECT_TRUE(model->storageboxData.empty());
+    EXPECT_FALSE(log.Contains("the world is loaded from the backup"));
+    EXPECT_EQ(SaveManager::Instance()->LoadBackup(), garbage);
+    EXPECT_FALSE(SaveManager::Instance()->LoadArchive().has_value());
 }
 
 TEST_F(SceneModelArchiveTest, LoadsEveryPartOfAHandWrittenFile) {
