@@ -75,10 +75,13 @@ void SceneController::BindGlobalEvents() {
     GlobalEventSystem::Bind(GameEvent::SAVE_DATA_FAILED, EventObjectHandler(this, &SceneController::OnSaveDataFailed));
 }
 
+// Only a stored version of another layout erases the archive: a missing or unreadable
+// preferences file reads as no version and must not cost the player's world.
 void SceneController::CheckGameVersion() {
-    if (saveManager->GetGameVersion() == GAME_VERSION) return;
+    const bool stored = saveManager->HasGameVersion();
+    if (stored && saveManager->GetGameVersion() == GAME_VERSION) return;
     saveManager->SetGameVersion(GAME_VERSION);
-    model->ResetArchiveData();
+    if (stored) model->ResetArchiveData();
 }
 
 void SceneController::ChangeScene(SceneType type) {

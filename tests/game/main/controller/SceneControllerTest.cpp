@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
@@ -81,15 +83,38 @@ public:
     void OnViewOpen(Core::BaseEvent&) { ++viewOpens; }
 };
 
-TEST_F(SceneControllerTest, AFirstStartStoresTheVersionErasesTheArchiveAndShowsTheTitle) {
-    ASSERT_TRUE(SaveManager::Instance()->SaveArchive("{}"));
+struct VersionCase {
+    const char* name;
+    std::optional<std::string> storedVersion;
+    bool archiveBefore;
+    bool archiveAfter;
+};
+
+class SceneControllerVersionTest : public SceneControllerTest, public ::testing::WithParamInterface<VersionCase> {};
+
+// Only a stored version of another layout erases the archive; an archive without a stored
+// version (a lost preferences file) is kept.
+TEST_P(SceneControllerVersionTest, TheStartStoresTheVersionKeepsOrErasesTheArchiveAndShowsTheTitle) {
+    const VersionCase& c = GetParam();
+    if (c.storedVersion) SaveManager::Instance()->SetGameVersion(*c.storedVersion);
+    if (c.archiveBefore) {
+        ASSERT_TRUE(SaveManager::Instance()->SaveArchive("{}"));
+    }
     StartGame();
     EXPECT_EQ(SaveManager::Instance()->GetGameVersion(), "1.0");
-    EXPECT_FALSE(SaveManager::Instance()->LoadArchive());
+    EXPECT_EQ(SaveManager::Instance()->LoadArchive().has_value(), c.archiveAfter);
     ASSERT_TRUE(ChangeDone());
     EXPECT_TRUE(Controller().mainView && Controller().mainView->IsOpen());
     EXPECT_TRUE(GetScene()->canTouch);
 }
+
+INSTANTIATE_TEST_SUITE_P(Starts, SceneControllerVersionTest,
+                         ::testing::Values(VersionCase{"FreshInstall", std::nullopt, false, false},
+                                           VersionCase{"NoStoredVersion", std::nullopt, true, true},
+                                           VersionCase{"SameVersion", "1.0", true, true},
+                                           VersionCase{"OtherVersion", "0.9", true, false},
+                                           VersionCase{"EmptyVersion", "", true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SceneControllerTest, ALaterStartReadsTheArchiveBeforeTheCurtainIsOpaque) {
     SaveManager::Instance()->SetGameVersion("1.0");
