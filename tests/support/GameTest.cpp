@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/platform/DataFolders.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/ErrorScreen.h"
 #include "game/core/SingletonRegistry.h"
@@ -20,6 +21,13 @@ GameTest::~GameTest() {
     Game::Core::SingletonRegistry::DestroyAll();
     Engine::Settings::Clear();
     Engine::ErrorScreen::Hide();
+}
+
+void GameTest::EndRun() {
+    runner.reset();
+    Game::Core::SingletonRegistry::DestroyAll();
+    Engine::Preferences::Reload();
+    NewRunner();
 }
 
 void GameTest::NewRunner(const Engine::RunnerOptions& options) {

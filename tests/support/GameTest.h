@@ -19,6 +19,9 @@ protected:
     ~GameTest() override;
 
     void NewRunner(const Engine::RunnerOptions& options = {});
+    // Ends the run as quitting the game does: the world, every singleton and the preferences
+    // in memory go; the data folders and the settings stay for the next run.
+    void EndRun();
     Engine::Runner& Runner() { return *runner; }
     void Frames(int count, float frameDelta = 1.0f / 60) { runner->RunFrames(count, frameDelta); }
     // Frames until the condition holds; false when it still does not after maxFrames.

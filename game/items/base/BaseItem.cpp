@@ -46,12 +46,16 @@ bool IsLieType(BaseItem::AttachType type) {
            type == AttachType::LieCenterB;
 }
 
-void PackNodes(BaseItem::Json& object, const char* key, const std::vector<DepthSystem*>& nodes) {
+// The live children, and the stored links to children this run could not build.
+void PackNodes(BaseItem::Json& object, const char* key, const std::vector<DepthSystem*>& nodes,
+               const std::vector<Main::Model::ChildNodeData>& stored) {
     std::vector<Main::Model::ChildNodeData> links;
     for (const DepthSystem* node : nodes) {
         const auto* child = dynamic_cast<const BaseItem*>(node->item);
         if (child && child->archiveData) links.push_back({child->GetIndex(), static_cast<int>(child->attachType)});
     }
+    const Main::Model::UnbuiltRecords& unbuilt = Main::Model::SceneModel::Instance()->unbuiltRecords;
+    if (!unbuilt.Empty()) links = unbuilt.MergeLinks(std::move(links), stored);
     if (!links.empty()) object[key] = ArchiveValue::JoinNodes(links);
 }
 
@@ -454,10 +458,10 @@ void BaseItem::PackBasicData(Json& object) {
     if (!record.createIndexs.empty()) object[AttributeName::CREATE_INDEXS] = PackUIntList(record.createIndexs);
     if (forceStand) object[AttributeName::FORCE_STAND] = true;
     if (saveChildNodesData && depthSystem) {
-        PackNodes(object, AttributeName::FRONT_NODES, depthSystem->frontNodes);
-        PackNodes(object, AttributeName::AHEAD_NODES, depthSystem->aheadNodes);
-        PackNodes(object, AttributeName::BEHIND_NODES, depthSystem->behindNodes);
-        PackNodes(object, AttributeName::BACK_NODES, depthSystem->backNodes);
+        PackNodes(object, AttributeName::FRONT_NODES, depthSystem->frontNodes, record.frontNodes);
+        PackNodes(object, AttributeName::AHEAD_NODES, depthSystem->aheadNodes, record.aheadNodes);
+        PackNodes(object, AttributeName::BEHIND_NODES, depthSystem->behindNodes, record.behindNodes);
+        PackNodes(object, AttributeName::BACK_NODES, depthSystem->backNodes, record.backNodes);
     }
     if (record.mapId == ELEVATOR_MAP_ID) {
         BaseItem* parent = parentItem.Get();

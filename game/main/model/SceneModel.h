@@ -13,6 +13,7 @@
 #include "game/main/model/RedundantData.h"
 #include "game/main/model/ShoesData.h"
 #include "game/main/model/TopsData.h"
+#include "game/main/model/UnbuiltRecords.h"
 
 #include <array>
 #include <cstdint>
@@ -102,8 +103,8 @@ public:
     void LoadArchiveData(int mapId);
     // A visit starts with a fresh list of its own; the stored list stays in mapsData.
     void InitData();
-    // Packs the running scene and the rest of memory and writes the file. A
-    // refused save leaves memory as the file holds it.
+    // Packs the running scene, the records it could not build and the rest of memory and
+    // writes the file. A refused save leaves memory as the file holds it.
     void SaveArchiveData(int mapId, const std::vector<Engine::Ref<Component::BaseItem>>& items, float cameraX,
                          std::uint32_t maxItemIndex);
     void ResetArchiveData();
@@ -126,6 +127,8 @@ public:
     float cameraX = 0;
     bool isElevatorTransfer = false;
     std::string promoTxt;
+    // Of the scene being played; emptied when a visit starts.
+    UnbuiltRecords unbuiltRecords;
 
 private:
     const ItemData* FindGarmentByTopsId(int scriptType, int topsId) const;

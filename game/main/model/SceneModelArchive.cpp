@@ -225,6 +225,22 @@ void PackSceneItem(std::vector<ArchiveContainerData>& containers, BaseItem& item
     }
 }
 
+// A container whose carrier could not be built still holds its riders.
+void MarkContainersOfUnbuilt(SceneModel& model) {
+    for (ArchiveContainerData& container : model.archiveContainerData) {
+        if (model.unbuiltRecords.HasItemType(container.itemType)) container.isExist = true;
+    }
+}
+
+void AddUnbuiltRecords(SceneModel& model, Json& map, Json& storageBox) {
+    const UnbuiltRecords& unbuilt = model.unbuiltRecords;
+    map = unbuilt.Merge(std::move(map), SceneModel::KEY_MAPS_DATA);
+    storageBox = unbuilt.Merge(std::move(storageBox), SceneModel::KEY_SB_DATA);
+    for (ArchiveContainerData& container : model.archiveContainerData) {
+        if (container.isExist) container.jsonArr = unbuilt.Merge(std::move(container.jsonArr), container.key);
+    }
+}
+
 std::string ArchiveText(SceneModel& model, int mapId, const Json& map, const Json& storageBox,
                         std::uint32_t maxItemIndex) {
     Json maps = Json::array();
@@ -327,6 +343,7 @@ void SceneModel::InitData() {
     isEmptyScene = true;
     isSBArchiveExist = false;
     itemArchiveData = std::make_shared<ArchiveList>();
+    unbuiltRecords.Clear();
 }
 
 void SceneModel::SaveArchiveData(int mapId, const std::vector<Engine::Ref<BaseItem>>& items, float cameraX,
@@ -339,9 +356,11 @@ void SceneModel::SaveArchiveData(int mapId, const std::vector<Engine::Ref<BaseIt
         LoadArchiveData();
         return;
     }
+    MarkContainersOfUnbuilt(*this);
     Json storageBox = Json::array();
     Json map = Json::array();
     for (const Engine::Ref<BaseItem>& item : items) PackSceneItem(archiveContainerData, *item, storageBox, map);
+    if (!unbuiltRecords.Empty()) AddUnbuiltRecords(*this, map, storageBox);
     if (map.empty()) {
         Log::Error("ArchiveData is Error");
         LoadArchiveData();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"
@@ -172,6 +173,7 @@ void Scene::LoadModel() {
     const bool elevatorHere = container && container->isSceneExist;
 
     // Characters of this map, and the elevator's riders where it stands, leave the box for the scene.
+    firstBoxRecordInScene = sceneList.size();
     Model::ArchiveList& boxList = model->storageboxData;
     for (size_t i = boxList.size(); i-- > 0;) {
         ArchivePtr record = boxList[i];
@@ -359,12 +361,9 @@ void Scene::OnResLoadComplete(Core::BaseEvent& evt) {
 }
 
 void Scene::InitItems() {
-    for (const ArchivePtr& record : Model::ArchiveList(*model->itemArchiveData)) InitItem(record, false, true);
-    for (const ArchivePtr& record : Model::ArchiveList(model->storageboxData)) InitItem(record, false, true);
-    Model::ArchiveContainerData* container = ElevatorContainer();
-    if (container && container->isSceneExist) {
-        for (const ArchivePtr& record : Model::ArchiveList(container->archiveData)) InitItem(record, false, true);
-    }
+    const std::vector<StoredRecord> stored = StoredRecords();
+    const std::set<std::uint32_t> held = HeldByUnbuildable(stored);
+    for (const StoredRecord& entry : stored) InitStoredItem(entry, held.contains(entry.record->index));
     for (const auto& item : std::vector<Engine::Ref<BaseItem>>(items)) {
         if (item) RestoreChildLinks(item.Get());
     }
@@ -379,6 +378,57 @@ void Scene::InitItems() {
     depthManager->SortStorageBoxLayer(true);
 }
 
+// The records of the visit in the order they are made: the scene list, the storage box, the
+// elevator's riders where it stands; each with the array it was read from.
+std::vector<Scene::StoredRecord> Scene::StoredRecords() {
+    std::vector<StoredRecord> stored;
+    const Model::ArchiveList& sceneList = *model->itemArchiveData;
+    for (std::size_t position = 0; position < sceneList.size(); ++position) {
+        const bool fromBox = position >= firstBoxRecordInScene;
+        stored.push_back({sceneList[position], fromBox ? SceneModel::KEY_SB_DATA : SceneModel::KEY_MAPS_DATA});
+    }
+    for (const ArchivePtr& record : model->storageboxData) stored.push_back({record, SceneModel::KEY_SB_DATA});
+    Model::ArchiveContainerData* container = ElevatorContainer();
+    if (container && container->isSceneExist) {
+        for (const ArchivePtr& record : container->archiveData) stored.push_back({record, container->key});
+    }
+    return stored;
+}
+
+// What a record without its model holds (worn, carried, placed on it) stays with it, so that
+// the whole of it comes back together once the model loads again.
+std::set<std::uint32_t> Scene::HeldByUnbuildable(const std::vector<StoredRecord>& stored) const {
+    std::map<std::uint32_t, const Model::ItemArchiveData*> byIndex;
+    std::vector<const Model::ItemArchiveData*> holders;
+    for (const StoredRecord& entry : stored) {
+        byIndex.emplace(entry.record->index, entry.record.get());
+        if (!HasModel(*entry.record->itemData)) holders.push_back(entry.record.get());
+    }
+    std::set<std::uint32_t> held;
+    while (!holders.empty()) {
+        const Model::ItemArchiveData* holder = holders.back();
+        holders.pop_back();
+        for (const auto* links : {&holder->frontNodes, &holder->aheadNodes, &holder->behindNodes, &holder->backNodes}) {
+            for (const ChildNodeData& link : *links) {
+                auto child = byIndex.find(link.index);
+                if (child != byIndex.end() && held.insert(link.index).second) holders.push_back(child->second);
+            }
+        }
+    }
+    return held;
+}
+
+// A record that cannot be made into an item now is kept as it is, for a run that can.
+void Scene::InitStoredItem(const StoredRecord& stored, bool heldByUnbuildable) {
+    const ArchivePtr& record = stored.record;
+    const bool built = !heldByUnbuildable && InitItem(record, false, true) != nullptr;
+    model->unbuiltRecords.Tried(record->index);
+    if (built) return;
+    Engine::Log::Warning("item " + std::to_string(record->index) + " " + record->itemData->id +
+                         " is not built in this run; its saved record is kept");
+    model->unbuiltRecords.Keep(record, stored.arrayKey);
+}
+
 void Scene::RestoreChildLinks(BaseItem* item) {
     const Model::ItemArchiveData& record = *item->archiveData;
     const std::pair<const std::vector<ChildNodeData>*, DepthType> groups[] = {
@@ -391,7 +441,9 @@ void Scene::RestoreChildLinks(BaseItem* item) {
         for (const ChildNodeData link : std::vector<ChildNodeData>(*links)) {
             BaseItem* child = GetItem(link.index);
             if (!child) {
-                Engine::Log::Warning(item->itemData().id + "物件的子节点丢失：" + std::to_string(link.index));
+                if (!model->unbuiltRecords.Contains(link.index)) {
+                    Engine::Log::Warning(item->itemData().id + "物件的子节点丢失：" + std::to_string(link.index));
+                }
                 continue;
             }
             const bool sameLayer =
@@ -421,6 +473,7 @@ void Scene::InitData() {
     isSBOpen = false;
     sunPercent = lampLight = 0;
     needLoadResNum = 0;
+    firstBoxRecordInScene = 0;
     canTouch = isGameStart = false;
     clrStorageBoxTouchId = clrCameraTouchId = -1;
     cameraMoveType = CameraMoveType::Static;

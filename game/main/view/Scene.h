@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -131,7 +132,14 @@ private:
     void OnModelLoadComplete(Core::BaseEvent& evt);
     void LoadResources();
     void OnResLoadComplete(Core::BaseEvent& evt);
+    struct StoredRecord {
+        ArchivePtr record;
+        std::string arrayKey;
+    };
     void InitItems();
+    std::vector<StoredRecord> StoredRecords();
+    std::set<std::uint32_t> HeldByUnbuildable(const std::vector<StoredRecord>& stored) const;
+    void InitStoredItem(const StoredRecord& stored, bool heldByUnbuildable);
     void RestoreChildLinks(BaseItem* item);
     void PlaceElevatorRiders();
     void InitData();
@@ -141,6 +149,8 @@ private:
     bool HasModel(const ItemData& kind) const;
     void UnbindLayoutEvents();
 
+    // The scene list's records from here on came out of the storage box.
+    std::size_t firstBoxRecordInScene = 0;
     std::vector<std::string> modelLoaderOrder;
     std::vector<std::shared_ptr<Core::Loader::ResourceLoader>> resLoaders;
     // The items by archive index, kept in step wherever items changes. An index

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/core/Log.h"
 #include "engine/physics/Body2D.h"
@@ -157,6 +158,165 @@ TEST_F(SceneBuildTest, AFailedModelOrEffectCountsAsDoneAndItsItemsAreSkipped) {
     EXPECT_TRUE(log.Contains("不存在该模型 table table"));
     EXPECT_EQ(Names(), (std::vector<std::string>{"1002.chair.chair"}));
 }
+
+// A model bundle that cannot be loaded for one run: its items are kept out of the build as
+// they are stored, and everything comes back in the run after it is repaired.
+class SceneUnbuiltTest : public SceneBuildTest {
+protected:
+    void RestartWithout(const std::string& bundle) {
+        std::filesystem::create_directories(Hidden(bundle).parent_path());
+        std::filesystem::rename(readOnly.Path() / bundle, Hidden(bundle));
+        Restart();
+    }
+    void RestartRepaired(const std::string& bundle) {
+        std::filesystem::rename(Hidden(bundle), readOnly.Path() / bundle);
+        Restart();
+    }
+    std::filesystem::path Hidden(const std::string& bundle) const { return readOnly.Path() / "hidden" / bundle; }
+    // The records of a list of the file as the model reads them, each in the model's form.
+    static nlohmann::ordered_json Stored(const Game::Main::Model::ArchiveList& list) {
+        nlohmann::ordered_json records = nlohmann::ordered_json::array();
+        for (const auto& record : list) {
+            nlohmann::ordered_json object = nlohmann::ordered_json::object();
+            record->PackData(object);
+            records.push_back(object);
+        }
+        return records;
+    }
+    nlohmann::ordered_json StoredMap(int mapId) {
+        Model().LoadArchiveData();
+        const auto list = Model().FindMapArchive(mapId);
+        return list ? Stored(*list) : nullptr;
+    }
+    nlohmann::ordered_json StoredBox() {
+        Model().LoadArchiveData();
+        return Stored(Model().storageboxData);
+    }
+};
+
+TEST_F(SceneUnbuiltTest, CharactersWithoutTheirModelAreSavedAsStoredAndComeBackWithTheirLinks) {
+    SetMap(1, {Placement("chair", 5, 1, {Placement("Ccharacter1,front,5", 5, 1.5f)}),
+               Placement("table", 10, 1, {Placement("cup,front,1", 10.2f, 2)})});
+    SetStorageBox({"character1,1,0,0", "character2,2,0,0"});
+    StartGame();
+    ASSERT_TRUE(BuildScene(1));
+    const std::vector<std::string> built = Places();
+    LeaveScene();
+    const nlohmann::ordered_json boxBefore = StoredBox();
+
+    RestartWithout("prefabs/model/character");
+    LogCapture log;
+    ASSERT_TRUE(BuildScene(1));
+    EXPECT_EQ(ItemOfKind("character1"), nullptr);
+    EXPECT_TRUE(log.Contains("不存在该模型 character1 character"));
+    EXPECT_TRUE(log.Contains("item 1 character1 is not built in this run; its saved record is kept"));
+    EXPECT_TRUE(log.Contains("item 2 character2 is not built in this run; its saved record is kept"));
+    EXPECT_FALSE(log.Contains("物件的子节点丢失"));
+    LeaveScene();
+    EXPECT_EQ(StoredBox(), boxBefore);
+    const nlohmann::ordered_json map = StoredMap(1);
+    const auto chair = std::find_if(map.begin(), map.end(), [](const auto& record) { return record["1"] == "chair"; });
+    ASSERT_NE(chair, map.end());
+    EXPECT_EQ((*chair)["9"], "1,5");
+
+    RestartRepaired("prefabs/model/character");
+    ASSERT_TRUE(BuildScene(1));
+    EXPECT_EQ(Places(), built);
+    ASSERT_NE(ItemOfKind("character1"), nullptr);
+    EXPECT_EQ(ItemOfKind("character1")->attachType, AttachType::Sit);
+}
+
+TEST_F(SceneUnbuiltTest, WhatAnUnbuiltItemHoldsStaysWithItInItsPlaceAmongTheMapsRecords) {
+    SetMap(1, {Placement("chair", 5, 1), Placement("table", 10, 1, {Placement("cup,front,1", 10.2f, 2)}),
+               Placement("lamp", 15, 1)});
+    StartGame();
+    ASSERT_TRUE(BuildScene(1));
+    std::vector<std::string> built = Places();
+    LeaveScene();
+    const nlohmann::ordered_json mapBefore = StoredMap(1);
+
+    RestartWithout("prefabs/model/table");
+    ASSERT_TRUE(BuildScene(1));
+    EXPECT_EQ(ItemOfKind("table"), nullptr);
+    EXPECT_EQ(ItemOfKind("cup"), nullptr);
+    ItemOfKind("lamp")->SetPosition(20, 1);
+    LeaveScene();
+    nlohmann::ordered_json mapAfter = StoredMap(1);
+    ASSERT_EQ(mapAfter.size(), mapBefore.size());
+    for (std::size_t position = 0; position < mapBefore.size(); ++position) {
+        if (mapBefore[position]["1"] == "lamp") mapAfter[position]["2"] = mapBefore[position]["2"];
+    }
+    EXPECT_EQ(mapAfter, mapBefore);
+
+    RestartRepaired("prefabs/model/table");
+    ASSERT_TRUE(BuildScene(1));
+    std::replace(built.begin(), built.end(), std::string("1001.lamp.lamp at 15.000000,1.000000 layer 0 on nothing"),
+                 std::string("1001.lamp.lamp at 20.000000,1.000000 layer 0 on nothing"));
+    EXPECT_EQ(Places(), built);
+}
+
+TEST_F(SceneUnbuiltTest, AnElevatorWithoutItsModelKeepsItsRidersInItsContainer) {
+    AddKind("elevator", 73, "elevator", 3).type = 201;
+    SetMap(1, {Placement("table", 10, 1)});
+    StartGame();
+    const auto record = [](std::uint32_t index, const char* kind, int mapId) {
+        return nlohmann::ordered_json{{"0", index},     {"54", mapId}, {"1", kind}, {"2", "30.00000"},
+                                      {"3", "1.00000"}, {"4", 0},      {"5", 1}};
+    };
+    StoreArchive({{"mapsData", {{{"key", "1"}, {"data", {record(1001, "elevator", 1), record(1002, "table", 1)}}}}},
+                  {"sbData", nlohmann::ordered_json::array()},
+                  {"ac1Data", {record(1003, "chair", 101)}},
+                  {"mapBasicData", {{"maxItemIndex", 1003}, {"mapBasicData", nlohmann::ordered_json::array()}}}});
+
+    RestartWithout("prefabs/model/elevator");
+    ASSERT_TRUE(BuildScene(1));
+    ASSERT_NE(ItemOfKind("chair"), nullptr);
+    LeaveScene();
+
+    Model().LoadArchiveData();
+    EXPECT_EQ(Model().FindMapArchive(1)->size(), 2u);
+    EXPECT_EQ(Model().archiveContainerData[0].archiveData.size(), 1u);
+}
+
+TEST_F(SceneUnbuiltTest, AVisitWithNothingBuiltLeavesTheStoredMapAlone) {
+    SetMap(1, {Placement("table", 10, 1)});
+    StartGame();
+    ASSERT_TRUE(BuildScene(1));
+    LeaveScene();
+    const auto before = SaveManager::Instance()->LoadArchive();
+
+    RestartWithout("prefabs/model/table");
+    ASSERT_TRUE(BuildScene(1));
+    EXPECT_TRUE(LiveItems().empty());
+    LeaveScene();
+
+    EXPECT_EQ(SaveManager::Instance()->LoadArchive(), before);
+}
+
+class SceneUnbuiltLayoutTest : public SceneUnbuiltTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SceneUnbuiltLayoutTest, APlaceWhoseBuildFailedIsNeverSavedOverItsStoredMap) {
+    SetMap(1, {Placement("table", 10, 1)});
+    SetStorageBox({"character1,1,0,0"});
+    StartGame();
+    ASSERT_TRUE(BuildScene(1));
+    LeaveScene();
+    const auto before = SaveManager::Instance()->LoadArchive();
+
+    RestartWithout(GetParam());
+    EXPECT_FALSE(BuildScene(1));
+    GetScene()->SaveMapArchive();
+    LeaveScene();
+    EXPECT_EQ(SaveManager::Instance()->LoadArchive(), before);
+
+    RestartRepaired(GetParam());
+    ASSERT_TRUE(BuildScene(1));
+    EXPECT_NE(ItemOfKind("table"), nullptr);
+    EXPECT_NE(ItemOfKind("character1"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(MissingLayouts, SceneUnbuiltLayoutTest,
+                         ::testing::Values("prefabs/map/map1", "prefabs/map/storagebox"));
 
 TEST_F(SceneBuildTest, ABuildWithNothingToLoadGoesStraightOn) {
     SetMap(1, {});

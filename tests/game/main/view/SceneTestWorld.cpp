@@ -105,6 +105,11 @@ void SceneTestWorld::StartPackedGame(const std::filesystem::path& dataFolder) {
     StartUp();
 }
 
+void SceneTestWorld::Restart() {
+    EndRun();
+    StartUp();
+}
+
 void SceneTestWorld::StartUp() {
     Game::Core::BuildStartUpScene();
     FramesUntil([this] { return SceneModel::Instance()->GetItemData(kinds.front().id) != nullptr; }, MAX_BUILD_FRAMES);
@@ -147,6 +152,19 @@ std::vector<SceneTestWorld::BaseItem*> SceneTestWorld::LiveItems() const {
         if (item) live.push_back(item.Get());
     }
     return live;
+}
+
+std::vector<std::string> SceneTestWorld::Places() const {
+    std::vector<std::string> places;
+    for (BaseItem* item : LiveItems()) {
+        const auto position = item->GetPosition();
+        const BaseItem* parent = item->parentItem.Get();
+        places.push_back(item->GetGameObject()->GetName() + " at " + std::to_string(position.x) + "," +
+                         std::to_string(position.y) + " layer " + std::to_string(item->archiveData->layer) + " on " +
+                         (parent ? parent->itemData().id : "nothing"));
+    }
+    std::sort(places.begin(), places.end());
+    return places;
 }
 
 SceneTestWorld::BaseItem* SceneTestWorld::ItemOfKind(const std::string& id) const {

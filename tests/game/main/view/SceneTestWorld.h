@@ -37,6 +37,8 @@ protected:
     void StartGame();
     // Runs the start-up chain on the packed content.
     void StartPackedGame(const std::filesystem::path& dataFolder);
+    // Quits and starts the game again on the data folders as they are now.
+    void Restart();
     // Builds the scene of the map; true when the build completed.
     bool BuildScene(int mapId);
     // Saves and clears the running scene, as leaving it does.
@@ -55,6 +57,9 @@ protected:
 
     Scene* GetScene() const { return Scene::Instance(); }
     std::vector<BaseItem*> LiveItems() const;
+    // Every live item, sorted (the storage box hands out its characters in another order after
+    // each save): its object name, world position, layer and the kind it is attached to.
+    std::vector<std::string> Places() const;
     BaseItem* ItemOfKind(const std::string& id) const;
 
     BundleWriter bundles{readOnly.Path()};
