@@ -7,6 +7,7 @@
 
 namespace Engine {
 
+class BoxCollider2D;
 class GameObject;
 class TemplateFields;
 class Transform;
@@ -35,6 +36,11 @@ public:
     virtual void FixedTick() {}
     virtual void OnFocusChanged(bool) {}
     virtual void OnDestroyed() {}
+    // From the contact step of each fixed step: a collider on this object, or one whose body is this
+    // object, started or stopped touching the other collider. An exit gets null when the other
+    // collider was destroyed before the step.
+    virtual void OnZoneEnter(BoxCollider2D*) {}
+    virtual void OnZoneExit(BoxCollider2D*) {}
 
     // Templates: the component's fields, read after the whole tree exists and before any OnCreate.
     virtual void ReadFields(const TemplateFields&) {}
