@@ -28,7 +28,7 @@ ColliderTree* ColliderTree::Of(const World& world) {
 void ColliderTree::Add(BoxCollider2D* collider) {
     std::unique_ptr<ColliderTree>& owner = Trees()[&World::Current()];
     if (!owner) owner = std::make_unique<ColliderTree>();
-    auto [entry, added] = owner->proxies.try_emplace(collider, Proxy{collider, b2_nullNode, {}, 0});
+    auto [entry, added] = owner->proxies.try_emplace(collider, Proxy{collider, b2_nullNode, {}, 0, true, {}});
     if (!added) return;
     Proxy& proxy = entry->second;
     Refresh(proxy);
@@ -43,6 +43,7 @@ void ColliderTree::Remove(const BoxCollider2D* collider) {
         if (found == colliders.proxies.end()) continue;
         colliders.tree.DestroyProxy(found->second.nodeId);
         colliders.proxies.erase(found);
+        ++removalCount;
         // A world without colliders keeps no tree, so a dead world leaves nothing behind.
         if (colliders.proxies.empty()) trees.erase(owner);
         return;
@@ -54,6 +55,7 @@ void ColliderTree::Sync() {
         OrientedBox before = proxy.box;
         Refresh(proxy);
         if (proxy.box == before) continue;
+        proxy.boxChanged = true;
         Vector2 moved = proxy.box.center - before.center;
         tree.MoveProxy(proxy.nodeId, Bounds(proxy.box), {moved.x, moved.y});
     }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/physics/ColliderStanding.h"
 #include "engine/physics/OrientedBox.h"
 
 namespace Engine {
@@ -23,6 +24,11 @@ public:
         int nodeId;
         OrientedBox box;
         float worldZ;
+        // Set when the box changes (and for a new collider); the contact step clears it once it has
+        // re-tested the collider's pairs.
+        bool boxChanged = true;
+        // As the contact step last saw it.
+        ColliderStanding standing;
     };
 
     // The tree of the world, null when the world holds no collider.
@@ -30,12 +36,18 @@ public:
     // Into the current world's tree.
     static void Add(BoxCollider2D* collider);
     static void Remove(const BoxCollider2D* collider);
+    // Colliders removed from any tree so far, so the contact step knows when to look for lost pairs.
+    static uint64_t RemovalCount() { return removalCount; }
 
-    // Refreshes every collider whose world box changed since the last sync; a node is moved
-    // only when the box leaves the node's fattened bounds. Transforms report no change yet, so
-    // each box is recomputed and compared: the cost grows with the collider count until a
-    // transform change count can tell which colliders to look at.
+    // Refreshes every collider whose world box changed since the last sync and marks it for the
+    // contact step; a node is moved only when the box leaves the node's fattened bounds. Transforms
+    // report no change yet, so each box is recomputed and compared: the cost grows with the collider
+    // count until a transform change count can tell which colliders to look at.
     void Sync();
+
+    // Every proxy, for the contact step's look at each collider.
+    template <typename Visit>
+    void ForEachProxy(Visit visit);
 
     // Every proxy whose node bounds touch the area, in no particular order.
     template <typename Visit>
@@ -52,7 +64,13 @@ private:
     b2DynamicTree tree;
     // Node-stable, so the tree's nodes point at their proxy.
     std::unordered_map<const BoxCollider2D*, Proxy> proxies;
+    static inline uint64_t removalCount = 0;
 };
+
+template <typename Visit>
+void ColliderTree::ForEachProxy(Visit visit) {
+    for (auto& entry : proxies) visit(entry.second);
+}
 
 template <typename Visit>
 void ColliderTree::QueryArea(Vector2 lower, Vector2 upper, Visit visit) const {

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
+#include "engine/physics/ContactStep.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
 #include "engine/runner/EngineComponents.h"
@@ -28,6 +29,7 @@ Runner::Runner(const RunnerOptions& options) {
     AssetBundle::UnloadAll();
     RegisterEngineComponents();
     world = std::make_unique<World>();
+    contacts = std::make_unique<ContactStep>();
 }
 
 Runner::~Runner() {
@@ -47,6 +49,9 @@ void Runner::RunStage(FrameStage stage) {
             break;
         case FrameStage::FixedStep:
             world->RunFixedPass();
+            break;
+        case FrameStage::Contacts:
+            contacts->Run(*world);
             break;
         case FrameStage::Input:
             Input::BeginFrame();

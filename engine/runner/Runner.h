@@ -10,6 +10,8 @@
 
 namespace Engine {
 
+class ContactStep;
+
 // The stages of one frame, in the order they run.
 enum class FrameStage {
     Clock,
@@ -62,6 +64,7 @@ private:
     void RunFixedSteps(float frameDelta);
 
     std::unique_ptr<World> world;
+    std::unique_ptr<ContactStep> contacts;
     std::array<std::vector<std::function<void()>>, FRAME_STAGE_COUNT> hooks;
     float fixedAccumulator = 0;
 };

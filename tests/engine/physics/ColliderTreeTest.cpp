@@ -79,14 +79,6 @@ protected:
         boxes.erase(boxes.begin() + doomed);
     }
 
-    static OrientedBox WorldBox(const BoxCollider2D& box) {
-        const Transform* t = box.GetTransform();
-        Vector3 center = t->TransformPoint({box.offset.x, box.offset.y, 0});
-        Vector3 right = t->TransformPoint({box.offset.x + box.size.x / 2, box.offset.y, 0});
-        Vector3 up = t->TransformPoint({box.offset.x, box.offset.y + box.size.y / 2, 0});
-        return {center.XY(), right.XY() - center.XY(), up.XY() - center.XY()};
-    }
-
     // Every collider tested, in the documented order.
     template <typename Test>
     std::vector<std::string> Expected(int layerMask, Test test) const {

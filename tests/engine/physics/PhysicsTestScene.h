@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/OrientedBox.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/GameObject.h"
 
@@ -36,6 +37,15 @@ inline BoxCollider2D* MakeBox(const std::string& name, const Placement& placemen
     collider->size = shape.size;
     collider->offset = shape.offset;
     return collider;
+}
+
+// The collider's world box, worked out from its transform as the engine is meant to.
+inline OrientedBox WorldBox(const BoxCollider2D& box) {
+    const Transform* t = box.GetTransform();
+    Vector3 center = t->TransformPoint({box.offset.x, box.offset.y, 0});
+    Vector3 right = t->TransformPoint({box.offset.x + box.size.x / 2, box.offset.y, 0});
+    Vector3 up = t->TransformPoint({box.offset.x, box.offset.y + box.size.y / 2, 0});
+    return {center.XY(), right.XY() - center.XY(), up.XY() - center.XY()};
 }
 
 inline std::vector<std::string> Names(const std::vector<RaycastHit2D>& hits) {

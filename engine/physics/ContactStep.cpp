@@ -1,0 +1,118 @@
+#include "engine/physics/ContactStep.h"
+
+#include <algorithm>
+
+#include "engine/physics/BoxCollider2D.h"
+
+namespace Engine {
+
+void ContactStep::Run(World& world) {
+    if (ColliderTree::RemovalCount() != removalsSeen) EndLostPairs();
+    if (ColliderTree* tree = ColliderTree::Of(world)) {
+        tree->Sync();
+        for (Proxy* proxy : ChangedProxies(*tree)) Retest(*tree, *proxy);
+    }
+    Deliver();
+}
+
+ContactStep::PairKey ContactStep::KeyOf(uint64_t a, uint64_t b) { return std::minmax(a, b); }
+
+std::vector<ContactStep::Proxy*> ContactStep::ChangedProxies(ColliderTree& tree) {
+    std::vector<Proxy*> changed;
+    tree.ForEachProxy([&changed](Proxy& proxy) {
+        ColliderStanding standing = ColliderStanding::Of(*proxy.collider);
+        if (!proxy.boxChanged && standing == proxy.standing) return;
+        proxy.boxChanged = false;
+        proxy.standing = standing;
+        changed.push_back(&proxy);
+    });
+    return changed;
+}
+
+bool ContactStep::Touch(const Proxy& a, const Proxy& b) {
+    // Always in creation order, so a pair tested from either side gets the same answer to the last bit.
+    bool aFirst = a.collider->GetInstanceId() < b.collider->GetInstanceId();
+    return aFirst ? a.box.Overlaps(b.box) : b.box.Overlaps(a.box);
+}
+
+void ContactStep::EndLostPairs() {
+    removalsSeen = ColliderTree::RemovalCount();
+    std::vector<PairKey> lost;
+    for (const auto& [key, contact] : contacts) {
+        if (contact->LostACollider()) lost.push_back(key);
+    }
+    for (PairKey key : lost) End(key);
+}
+
+void ContactStep::Retest(const ColliderTree& tree, const Proxy& proxy) {
+    std::vector<const Proxy*> touching = TouchingNow(tree, proxy);
+    uint64_t id = proxy.collider->GetInstanceId();
+    EndPairsNotIn(id, touching);
+    for (const Proxy* other : touching) {
+        if (!contacts.contains(KeyOf(id, other->collider->GetInstanceId()))) Start(proxy, *other);
+    }
+}
+
+std::vector<const ContactStep::Proxy*> ContactStep::TouchingNow(const ColliderTree& tree, const Proxy& proxy) {
+    std::vector<const Proxy*> touching;
+    if (!proxy.standing.counts) return touching;
+    tree.QueryArea(proxy.box.Lower(), proxy.box.Upper(), [&](const Proxy& other) {
+        if (&other != &proxy && proxy.standing.CanPairWith(other.standing) && Touch(proxy, other))
+            touching.push_back(&other);
+    });
+    return touching;
+}
+
+void ContactStep::EndPairsNotIn(uint64_t id, const std::vector<const Proxy*>& touching) {
+    auto found = partners.find(id);
+    if (found == partners.end()) return;
+    // A copy, since ending a pair edits the list.
+    std::vector<uint64_t> before = found->second;
+    for (uint64_t partner : before) {
+        bool still = std::any_of(touching.begin(), touching.end(),
+                                 [partner](const Proxy* other) { return other->collider->GetInstanceId() == partner; });
+        if (!still) End(KeyOf(id, partner));
+    }
+}
+
+void ContactStep::Start(const Proxy& a, const Proxy& b) {
+    uint64_t aId = a.collider->GetInstanceId();
+    uint64_t bId = b.collider->GetInstanceId();
+    bool aFirst = aId < bId;
+    auto contact = std::make_shared<Contact>(aFirst ? *a.collider : *b.collider, aFirst ? *b.collider : *a.collider);
+    PairKey key = KeyOf(aId, bId);
+    contacts.emplace(key, contact);
+    partners[aId].push_back(bId);
+    partners[bId].push_back(aId);
+    started.emplace_back(key, std::move(contact));
+}
+
+void ContactStep::End(PairKey key) {
+    auto node = contacts.extract(key);
+    if (node.empty()) return;
+    ended.emplace_back(key, std::move(node.mapped()));
+    Unlink(key.first, key.second);
+    Unlink(key.second, key.first);
+}
+
+void ContactStep::Unlink(uint64_t from, uint64_t partner) {
+    auto found = partners.find(from);
+    if (found == partners.end()) return;
+    std::erase(found->second, partner);
+    if (found->second.empty()) partners.erase(found);
+}
+
+void ContactStep::Deliver() {
+    // Callbacks may run another step or change anything, so the lists are taken out first. Exits come
+    // before enters; within each, pairs go by their key: the earlier-created collider's creation
+    // order, then the later one's.
+    std::vector<Change> exits = std::exchange(ended, {});
+    std::vector<Change> enters = std::exchange(started, {});
+    auto byKey = [](const Change& a, const Change& b) { return a.first < b.first; };
+    std::sort(exits.begin(), exits.end(), byKey);
+    std::sort(enters.begin(), enters.end(), byKey);
+    for (const Change& change : exits) change.second->DeliverExit();
+    for (const Change& change : enters) change.second->DeliverEnter();
+}
+
+}  // namespace Engine
