@@ -2,11 +2,13 @@
 
 #include <chrono>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include <nlohmann/json.hpp>
 
+#include "app/GameScreen.h"
 #include "engine/input/Input.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/render/Camera.h"
@@ -17,16 +19,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/ErrorScreen.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "game/core/Client.h"
 #include "game/core/ClientConfig.h"
 #include "game/main/controller/SceneController.h"
 #include "game/main/model/SceneModel.h"
-#include "game/main/view/GameView.h"
-#include "game/main/view/MainView.h"
-#include "game/main/view/MapView.h"
 #include "game/main/view/PromoView.h"
-#include "game/main/view/Scene.h"
 #include "game/main/view/ValidationView.h"
 #include "game/managers/UIManager.h"
 
@@ -54,15 +50,6 @@ constexpr SampleApp SAMPLE_APPS[] = {
     {"demo.clock", "Tick Tock", "Learn the time with a friendly clock", 3, "assets/sprite/maps/art/clock.png"},
 };
 
-Game::Main::Controller::SceneController* Controller() {
-    return Client::Instance ? Client::Instance->sceneClr.get() : nullptr;
-}
-
-template <typename View>
-bool IsShown(const std::shared_ptr<View>& view) {
-    return view && view->isInitComplete && !Controller()->loadingView;
-}
-
 }  // namespace
 
 Tour::Tour(Engine::Runner& runner) : runner(runner) {}
@@ -86,15 +73,17 @@ bool Tour::Play(const std::string& screenshotFolder) {
 // age gate as the recommend button does.
 bool Tour::VisitRecommendations() {
     Game::Main::Model::SceneModel::Instance()->promoTxt = SampleApps();
-    Controller()->OCValidationView(true, false, AGE_GATE_FOR_RECOMMENDATIONS);
-    if (!WaitUntil("waiting for the age gate", [] { return IsShown(Controller()->validationView); }) ||
+    GameScreen::Controller()->OCValidationView(true, false, AGE_GATE_FOR_RECOMMENDATIONS);
+    if (!WaitUntil("waiting for the age gate",
+                   [] { return GameScreen::IsShown(GameScreen::Controller()->validationView); }) ||
         !Shoot("agegate")) {
         return false;
     }
     for (const char* key : BIRTH_YEAR_KEYS) {
         if (!Tap(std::string("ValidationView/Nums/") + key)) return false;
     }
-    return WaitUntil("waiting for the recommended apps", [] { return IsShown(Controller()->promoView); }) &&
+    return WaitUntil("waiting for the recommended apps",
+                     [] { return GameScreen::IsShown(GameScreen::Controller()->promoView); }) &&
            WaitUntil(
                "waiting for the apps' icons", [this] { return IconsShown(); }, ICON_WAIT_PAUSE_MS) &&
            Shoot("recommendations");
@@ -131,32 +120,24 @@ bool Tour::IconsShown() const {
     return true;
 }
 
-bool Tour::WaitForTitle() {
-    return WaitUntil("waiting for the title view", [] { return IsShown(Controller()->mainView); });
-}
+bool Tour::WaitForTitle() { return WaitUntil("waiting for the title view", GameScreen::IsTitleShown); }
 
-bool Tour::WaitForMap() {
-    return WaitUntil("waiting for the map view", [] { return IsShown(Controller()->mapView); });
-}
+bool Tour::WaitForMap() { return WaitUntil("waiting for the map view", GameScreen::IsMapShown); }
 
-bool Tour::WaitForScene() {
-    return WaitUntil("waiting for the scene", [] {
-        return IsShown(Controller()->gameView) && Game::Main::View::Scene::Instance()->isGameStart;
-    });
-}
+bool Tour::WaitForScene() { return WaitUntil("waiting for the scene", GameScreen::IsPlaceShown); }
 
-bool Tour::TapStart() { return Tap("MainView/BtnStart"); }
+bool Tour::TapStart() { return Tap(GameScreen::START_BUTTON); }
 
-bool Tour::TapPlace(const Place& place) { return Tap("MapView/MainContent/" + std::string(place.button) + "/Image"); }
+bool Tour::TapPlace(const Place& place) { return Tap(GameScreen::PlaceButton(place.button)); }
 
-bool Tour::TapGameBack() { return Tap("GameView/BtnBack"); }
+bool Tour::TapGameBack() { return Tap(GameScreen::GAME_BACK_BUTTON); }
 
-bool Tour::TapMapBack() { return Tap("MapView/BtnBack"); }
+bool Tour::TapMapBack() { return Tap(GameScreen::MAP_BACK_BUTTON); }
 
 bool Tour::WaitUntil(const std::string& step, const std::function<bool()>& ready, int pauseMilliseconds) {
     for (int frame = 0; frame < MAX_WAIT_FRAMES; ++frame) {
         if (Engine::ErrorScreen::IsShown()) return StopOnErrorScreen();
-        if (Controller() && ready()) return true;
+        if (GameScreen::Controller() && ready()) return true;
         if (pauseMilliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(pauseMilliseconds));
         runner.Frame(FRAME_DELTA);
     }
@@ -170,15 +151,11 @@ bool Tour::StopOnErrorScreen() {
 }
 
 bool Tour::Tap(const std::string& path) {
-    Engine::Transform* layer = Game::Manager::UIManager::Instance()->uiLayer.Get();
-    Engine::Transform* target = layer ? layer->Find(path) : nullptr;
-    const Engine::RectTransform* rect = target ? Engine::RectTransform::Of(*target->GetGameObject()) : nullptr;
-    if (!rect) return Fail("tapping " + path + ": no such interface object");
-    // Canvas pixels are screen pixels.
-    const Engine::Vector2 centre = rect->GetCanvasCenter();
-    Engine::Input::PointerDown(TOUCH_FINGER, centre);
+    const std::optional<Engine::Vector2> centre = GameScreen::InterfaceCenter(path);
+    if (!centre) return Fail("tapping " + path + ": no such interface object");
+    Engine::Input::PointerDown(TOUCH_FINGER, *centre);
     runner.Frame(FRAME_DELTA);
-    Engine::Input::PointerUp(TOUCH_FINGER, centre);
+    Engine::Input::PointerUp(TOUCH_FINGER, *centre);
     runner.Frame(FRAME_DELTA);
     return true;
 }
