@@ -11,6 +11,8 @@
 #include "app/CommandLine.h"
 #include "app/FrameClock.h"
 #include "app/SdlWindow.h"
+#include "app/Soak.h"
+#include "app/TemporaryFolder.h"
 #include "app/Tour.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Text.h"
@@ -39,10 +41,10 @@ std::string DefaultDataFolder() {
 }
 
 // A missing data folder is said on the game's error screen.
-void ApplyFoldersAndSettings(const CommandLine& commandLine) {
+void ApplyFoldersAndSettings(const CommandLine& commandLine, const std::string& writableFolder) {
     std::string dataFolder = commandLine.GetDataFolder().empty() ? DefaultDataFolder() : commandLine.GetDataFolder();
     Engine::DataFolders::SetReadOnlyPath(dataFolder);
-    Engine::DataFolders::SetWritablePath(commandLine.GetWritableFolder(APP_NAME));
+    Engine::DataFolders::SetWritablePath(writableFolder);
     std::string settingsFile = Engine::DataFolders::GetWritablePath() + "settings.json";
     if (Engine::FileSystem::Exists(settingsFile)) Engine::Settings::LoadFile(settingsFile);
     for (const auto& [key, value] : commandLine.GetSettings()) Engine::Settings::Set(key, value);
@@ -87,6 +89,29 @@ int PlayTour(const std::string& folder) {
     return 0;
 }
 
+// Random fingers on the virtual clock, no window and no sound device; the report goes to the standard output. The
+// run keeps its world in a fresh temporary folder, removed at the end, unless --data-home names one.
+int PlaySoak(const CommandLine& commandLine) {
+    const std::optional<std::string> chosenHome = commandLine.GetWritableFolder(APP_NAME);
+    std::optional<TemporaryFolder> ownHome;
+    if (!chosenHome) {
+        ownHome.emplace("playbuilding-soak-");
+        if (ownHome->GetPath().empty()) {
+            std::cerr << "The soak cannot keep its world: " << ownHome->GetError() << "\n";
+            return EXIT_FAILURE;
+        }
+    }
+    ApplyFoldersAndSettings(commandLine, chosenHome ? *chosenHome : ownHome->GetPath());
+    const uint64_t seed = commandLine.GetSoakSeed();
+    auto runner = std::make_unique<Engine::Runner>(Engine::RunnerOptions{WINDOW_WIDTH, WINDOW_HEIGHT, seed});
+    Game::Core::BuildStartUpScene();
+    Soak soak(*runner, seed);
+    const bool held = soak.Run(commandLine.GetSoakFrames());
+    ShutDown(std::move(runner));
+    std::cout << soak.Report();
+    return held ? 0 : EXIT_FAILURE;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -99,7 +124,9 @@ int main(int argc, char** argv) {
         std::cout << CommandLine::Usage();
         return 0;
     }
-    ApplyFoldersAndSettings(commandLine);
+    if (commandLine.GetSoakFrames() > 0) return PlaySoak(commandLine);
+    // Every other run has a folder of its own or the player's.
+    ApplyFoldersAndSettings(commandLine, commandLine.GetWritableFolder(APP_NAME).value());
     if (!commandLine.GetTourFolder().empty()) return PlayTour(commandLine.GetTourFolder());
 
     SdlWindow window;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,19 +46,31 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(line.GetSettings(),
               (std::vector<std::pair<std::string, std::string>>{{"promoUrl", "http://a/b"}, {"language", "de"}}));
     EXPECT_FALSE(line.WantsHelp());
+    EXPECT_EQ(line.GetSoakFrames(), 0);
     EXPECT_TRUE(Parse({"--help"}).WantsHelp());
 }
 
-TEST(CommandLineTest, ATourKeepsItsWorldUnderItsOwnFolderAndDataHomeChoosesOneForAnyRun) {
+TEST(CommandLineTest, ReadsASoakWithItsSeedOrTheFixedOne) {
+    const CommandLine seeded = Parse({"--soak", "20000", "--seed", "18446744073709551615"});
+    EXPECT_EQ(seeded.GetError(), "");
+    EXPECT_EQ(seeded.GetSoakFrames(), 20000);
+    EXPECT_EQ(seeded.GetSoakSeed(), 18446744073709551615u);
+    EXPECT_EQ(Parse({"--soak", "5"}).GetSoakSeed(), CommandLine::DEFAULT_SOAK_SEED);
+}
+
+// None: a fresh temporary folder.
+TEST(CommandLineTest, ScriptedRunsKeepTheirOwnWorldAndDataHomeChoosesOneForAnyRun) {
     struct FolderCase {
         std::vector<std::string> arguments;
-        std::string writable;
+        std::optional<std::string> writable;
     };
     const std::vector<FolderCase> cases = {
         {{}, Engine::DataFolders::DefaultWritablePath("playbuilding")},
         {{"--data-home", "/home/p/world"}, "/home/p/world"},
         {{"--tour", "/tmp/shots"}, "/tmp/shots/data-home"},
         {{"--tour", "/tmp/shots", "--data-home", "/home/p/copy"}, "/home/p/copy"},
+        {{"--soak", "100"}, std::nullopt},
+        {{"--soak", "100", "--data-home", "/home/p/copy"}, "/home/p/copy"},
     };
     for (const FolderCase& c : cases) {
         EXPECT_EQ(Parse(c.arguments).GetWritableFolder("playbuilding"), c.writable)
@@ -72,8 +85,22 @@ TEST(CommandLineTest, AnUnknownSettingIsAnErrorNamingTheKnownOnes) {
 }
 
 TEST(CommandLineTest, MalformedOptionsAreErrors) {
-    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
-             {"--set"}, {"--set", "=x"}, {"--set", "promoUrl"}, {"--data-home"}, {"--tour"}, {"--fast"}}) {
+    for (const std::vector<std::string>& arguments :
+         std::vector<std::vector<std::string>>{{"--set"},
+                                               {"--set", "=x"},
+                                               {"--set", "promoUrl"},
+                                               {"--data-home"},
+                                               {"--tour"},
+                                               {"--fast"},
+                                               {"--soak"},
+                                               {"--soak", "0"},
+                                               {"--soak", "-5"},
+                                               {"--soak", "many"},
+                                               {"--soak", "99999999999"},
+                                               {"--seed", "4"},
+                                               {"--soak", "9", "--seed"},
+                                               {"--soak", "9", "--seed", "-1"},
+                                               {"--soak", "9", "--tour", "/tmp/shots"}}) {
         EXPECT_NE(Parse(arguments).GetError(), "") << ::testing::PrintToString(arguments);
     }
 }
@@ -93,6 +120,8 @@ TEST(CommandLineTest, TheProgramsHelpListsItsSettingsAndItRefusesAnUnknownOne) {
     EXPECT_EQ(help.exitCode, 0);
     for (const std::string& setting : GAME_SETTINGS) EXPECT_THAT(help.output, HasSubstr("\n  " + setting + " "));
     EXPECT_THAT(help.output, HasSubstr("\n  seed= "));
+    EXPECT_THAT(help.output, HasSubstr("\n  --soak FRAMES "));
+    EXPECT_THAT(help.output, HasSubstr("\n  --seed N "));
 
     const TestSupport::ProgramResult refused = TestSupport::RunProgram({"--set", "sound=off"}, {});
     EXPECT_EQ(refused.exitCode, 1);

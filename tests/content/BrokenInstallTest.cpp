@@ -77,6 +77,19 @@ TEST_P(BrokenInstallTest, TheTourPrintsTheSentenceSavesTheScreenAndFailsWithoutT
     EXPECT_TRUE(fs::is_empty(player.Path()));
 }
 
+TEST_P(BrokenInstallTest, TheSoakCountsTheErrorScreenAsABrokenRun) {
+    const std::string data = MakeDataFolder();
+    TestSupport::TempFolder player;
+
+    const TestSupport::ProgramResult run =
+        TestSupport::RunProgram({"--data", data, "--soak", "1000"},
+                                {"XDG_DATA_HOME=" + player.Path().string(), "HOME=" + player.Path().string()});
+
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_THAT(run.output, ::testing::HasSubstr(": the error screen stays away: it says: " + Sentence(data) + "\n"));
+    EXPECT_TRUE(fs::is_empty(player.Path()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Installs, BrokenInstallTest,
                          ::testing::Values(BrokenInstall{"MissingDataFolder", nullptr},
                                            BrokenInstall{"TruncatedTitleBundle", "prefabs/ui/mainview"}),

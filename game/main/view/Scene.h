@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -87,6 +88,8 @@ public:
     BaseItem* GetItemById(std::string_view itemId) const;
     BaseItem* GetItemByScriptType(int type) const;
     std::vector<BaseItem*> GetItemsByScriptType(int type) const;
+    // Entries of the index beside items; equal to the number of live items while the two are in step.
+    std::size_t GetIndexedItemCount() const { return itemsByIndex.size(); }
     // The next free archive index, taken from the model's counter.
     std::uint32_t GenerateIndex();
 
