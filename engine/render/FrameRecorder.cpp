@@ -106,9 +106,9 @@ void FrameRecorder::RecordTree(const GameObject& object, DrawList& list) {
     for (const auto& component : object.Components()) {
         if (!IsDrawn(*component)) continue;
         std::optional<DrawItem> item;
-        if (auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get())) item = RecordSprite(*sprite);
-        if (auto* line = dynamic_cast<const LineRenderer*>(component.get())) item = RecordLine(*line);
-        if (auto* emitter = dynamic_cast<const ParticleEmitter*>(component.get())) item = RecordParticles(*emitter);
+        if (auto* sprite = component->As<SpriteRenderer>()) item = RecordSprite(*sprite);
+        if (auto* line = component->As<LineRenderer>()) item = RecordLine(*line);
+        if (auto* emitter = component->As<ParticleEmitter>()) item = RecordParticles(*emitter);
         if (item) list.push_back(std::move(*item));
     }
     for (const Transform* child : object.GetTransform()->Children()) RecordTree(*child->GetGameObject(), list);
@@ -190,8 +190,8 @@ void FrameRecorder::RecordUiTree(const GameObject& object, DrawList& list) {
     for (const auto& component : object.Components()) {
         if (!IsDrawn(*component)) continue;
         std::optional<DrawItem> item;
-        if (auto* image = dynamic_cast<const Image*>(component.get())) item = RecordImage(*image);
-        if (auto* text = dynamic_cast<const Text*>(component.get())) item = RecordText(*text);
+        if (auto* image = component->As<Image>()) item = RecordImage(*image);
+        if (auto* text = component->As<Text>()) item = RecordText(*text);
         if (!item) continue;
         item->clip = ScrollView::ClipOf(object);
         list.push_back(std::move(*item));

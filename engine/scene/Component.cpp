@@ -1,11 +1,18 @@
 #include "engine/scene/Component.h"
 
+#include <typeinfo>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
 namespace Engine {
 
 Component::Component(const Component& other) : Object(other), enabled(other.enabled) {}
+
+const ComponentType& Component::LearnType() const {
+    type = &ComponentType::Of(typeid(*this));
+    return *type;
+}
 
 Transform* Component::GetTransform() const { return gameObject->GetTransform(); }
 

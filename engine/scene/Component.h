@@ -1,8 +1,11 @@
 #pragma once
 
 #include <map>
+#include <tuple>
+#include <type_traits>
 
 #include "engine/core/Object.h"
+#include "engine/scene/ComponentType.h"
 #include "engine/tasks/Task.h"
 
 namespace Engine {
@@ -25,6 +28,34 @@ public:
     void SetEnabled(bool value) { enabled = value; }
     // Enabled, on an active object and not marked for destroy.
     bool IsActiveAndEnabled() const;
+
+    // The position of the first of Ts that this is or derives from, or ComponentType::NONE: a table
+    // lookup once this class was asked about these classes.
+    template <typename... Ts>
+    int WhichOf() const {
+        static_assert((std::is_base_of_v<Component, Ts> && ...), "components are looked up by component classes");
+        static_assert(sizeof...(Ts) < 100);
+        return Type().Which(ComponentType::IdOf<std::tuple<Ts...>>(), [this] {
+            int position = 0;
+            for (bool match : {dynamic_cast<const Ts*>(this) != nullptr...}) {
+                if (match) return position;
+                ++position;
+            }
+            return ComponentType::NONE;
+        });
+    }
+    template <typename T>
+    bool Is() const {
+        return WhichOf<T>() == 0;
+    }
+    template <typename T>
+    T* As() {
+        return Is<T>() ? static_cast<T*>(this) : nullptr;
+    }
+    template <typename T>
+    const T* As() const {
+        return Is<T>() ? static_cast<const T*>(this) : nullptr;
+    }
 
     // Runs the task up to its first wait now; the rest is resumed by the frame runner.
     void StartTask(Task task);
@@ -54,7 +85,12 @@ protected:
 private:
     friend class GameObject;
     friend class World;
+    const ComponentType& Type() const { return type ? *type : LearnType(); }
+    const ComponentType& LearnType() const;
+
     GameObject* gameObject = nullptr;
+    // Learned from the finished object (on attaching), never while a constructor runs.
+    mutable const ComponentType* type = nullptr;
     bool enabled = true;
     bool started = false;
     bool destroyNotified = false;

@@ -18,20 +18,38 @@ GameObject::GameObject(std::string name, TransformKind kind) : Object(std::move(
     std::unique_ptr<Transform> ownTransform =
         kind == TransformKind::Rect ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
     ownTransform->gameObject = this;
+    ownTransform->LearnType();
     transform = ownTransform.get();
     components.push_back(std::move(ownTransform));
 }
 
 GameObject::~GameObject() {
     transform->Detach();
-    for (Transform* child : transform->children) child->parent = nullptr;
+    for (Transform* child : transform->children) {
+        child->parent = nullptr;
+        child->InvalidatePlacement();
+    }
 }
 
-bool GameObject::IsActiveInHierarchy() const {
-    for (const Transform* node = transform; node; node = node->GetParent()) {
-        if (!node->GetGameObject()->activeSelf) return false;
-    }
-    return true;
+void GameObject::SetActive(bool value) {
+    if (value == activeSelf) return;
+    activeSelf = value;
+    InvalidateActive();
+}
+
+bool GameObject::RefreshActive() const {
+    const Transform* parent = transform->GetParent();
+    // The parent first, even under an inactive self, so no object is clean below a dirty one.
+    bool parentActive = !parent || parent->GetGameObject()->IsActiveInHierarchy();
+    activeInHierarchy = activeSelf && parentActive;
+    activeDirty = false;
+    return activeInHierarchy;
+}
+
+void GameObject::InvalidateActive() {
+    if (activeDirty) return;
+    activeDirty = true;
+    for (Transform* child : transform->children) child->GetGameObject()->InvalidateActive();
 }
 
 Component* GameObject::AddComponent(const std::string& typeName) {
@@ -48,6 +66,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
 Component* GameObject::AttachWithoutCreate(std::unique_ptr<Component> component) {
     Component* attached = component.get();
     attached->gameObject = this;
+    attached->LearnType();
     components.push_back(std::move(component));
     World::Current().RegisterComponent(attached);
     return attached;

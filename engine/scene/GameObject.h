@@ -23,8 +23,11 @@ public:
     Transform* GetTransform() const { return transform; }
 
     bool IsActiveSelf() const { return activeSelf; }
-    bool IsActiveInHierarchy() const;
-    void SetActive(bool value) { activeSelf = value; }
+    bool IsActiveInHierarchy() const { return activeDirty ? RefreshActive() : activeInHierarchy; }
+    void SetActive(bool value);
+
+    // Creation order within the world; roots are listed in it.
+    uint64_t GetWorldOrder() const { return worldOrder; }
 
     int GetLayer() const { return layer; }
     void SetLayer(int value) { layer = value; }
@@ -39,8 +42,7 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (const auto& component : components) {
-            if (auto* match = dynamic_cast<T*>(component.get()); match && !component->IsMarkedForDestroy())
-                return match;
+            if (!component->IsMarkedForDestroy() && component->Is<T>()) return static_cast<T*>(component.get());
         }
         return nullptr;
     }
@@ -49,8 +51,8 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& component : components) {
-            if (auto* match = dynamic_cast<T*>(component.get()); match && !component->IsMarkedForDestroy())
-                found.push_back(match);
+            if (!component->IsMarkedForDestroy() && component->Is<T>())
+                found.push_back(static_cast<T*>(component.get()));
         }
         return found;
     }
@@ -61,9 +63,13 @@ public:
     ~GameObject() override;
 
 private:
+    friend class Transform;
     friend class World;
     friend class TemplateInstantiator;
     friend class SubtreeCopier;
+    bool RefreshActive() const;
+    // This object and its descendants work their flag out again when next asked.
+    void InvalidateActive();
     Component* Attach(std::unique_ptr<Component> component);
     // Attached and in the passes, but OnCreate is left to the caller (templates read fields first).
     Component* AttachWithoutCreate(std::unique_ptr<Component> component);
@@ -72,7 +78,11 @@ private:
     std::vector<std::unique_ptr<Component>> components;
     Transform* transform = nullptr;
     bool activeSelf = true;
+    mutable bool activeInHierarchy = true;
+    // Never clean below a dirty ancestor: invalidating stops where it finds a dirty object.
+    mutable bool activeDirty = true;
     int layer = 0;
+    uint64_t worldOrder = 0;
 };
 
 }  // namespace Engine

@@ -65,12 +65,13 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     Detach();
     parent = newParent;
     if (parent) parent->children.push_back(this);
+    InvalidatePlacement();
     if (!keepWorld) return;
     SetPosition(worldPosition);
     SetRotationZ(worldRotation);
     Vector3 parentScale = parent ? parent->GetLossyScale() : Vector3{1, 1, 1};
-    localScale = {SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
-                  SafeDivide(worldScale.z, parentScale.z)};
+    SetLocalScale({SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
+                   SafeDivide(worldScale.z, parentScale.z)});
 }
 
 void Transform::Detach() {
@@ -78,6 +79,19 @@ void Transform::Detach() {
     auto& siblings = parent->children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent = nullptr;
+    InvalidatePlacement();
+}
+
+void Transform::InvalidateWorld() {
+    if (worldDirty) return;
+    worldDirty = true;
+    for (Transform* child : children) child->InvalidateWorld();
+}
+
+void Transform::InvalidatePlacement() {
+    InvalidateWorld();
+    if (GameObject* object = GetGameObject()) object->InvalidateActive();
+    OnParentChanged();
 }
 
 int Transform::GetSiblingIndex() const {
@@ -98,7 +112,22 @@ void Transform::SetAsLastSibling() {
     if (parent) SetSiblingIndex(parent->GetChildCount() - 1);
 }
 
+void Transform::SetLocalPosition(Vector3 value) {
+    localPosition = value;
+    InvalidateWorld();
+}
+
 float Transform::GetLocalRotationZ() const { return NormalizeDegrees(localRotationZ); }
+
+void Transform::SetLocalRotationZ(float degrees) {
+    localRotationZ = degrees;
+    InvalidateWorld();
+}
+
+void Transform::SetLocalScale(Vector3 value) {
+    localScale = value;
+    InvalidateWorld();
+}
 
 Transform::Affine Transform::LocalMatrix() const {
     float radians = localRotationZ * std::numbers::pi_v<float> / 180.0f;
@@ -108,48 +137,34 @@ Transform::Affine Transform::LocalMatrix() const {
             cosine * localScale.y, localPosition.x,     localPosition.y};
 }
 
-Transform::Affine Transform::WorldMatrix() const {
+const Transform::WorldPlacement& Transform::RefreshWorld() const {
     Affine local = LocalMatrix();
-    if (!parent) return local;
-    Affine p = parent->WorldMatrix();
-    return {p.a * local.a + p.c * local.b,          p.b * local.a + p.d * local.b,
-            p.a * local.c + p.c * local.d,          p.b * local.c + p.d * local.d,
-            p.a * local.tx + p.c * local.ty + p.tx, p.b * local.tx + p.d * local.ty + p.ty};
+    if (!parent) {
+        // The sums start from 0 as a walk up the chain would, so a -0 reads back as 0.
+        world = {local, localPosition.z + 0, NormalizeDegrees(localRotationZ + 0), localScale};
+    } else {
+        const WorldPlacement& above = parent->CachedWorld();
+        const Affine& p = above.matrix;
+        world.matrix = {p.a * local.a + p.c * local.b,          p.b * local.a + p.d * local.b,
+                        p.a * local.c + p.c * local.d,          p.b * local.c + p.d * local.d,
+                        p.a * local.tx + p.c * local.ty + p.tx, p.b * local.tx + p.d * local.ty + p.ty};
+        world.z = localPosition.z + above.z;
+        world.rotationZ = NormalizeDegrees(localRotationZ + above.rotationZ);
+        world.lossyScale = {above.lossyScale.x * localScale.x, above.lossyScale.y * localScale.y,
+                            above.lossyScale.z * localScale.z};
+    }
+    worldDirty = false;
+    return world;
 }
 
-float Transform::WorldZ() const { return localPosition.z + (parent ? parent->WorldZ() : 0); }
-
-Vector3 Transform::TransformPoint(Vector3 local) const {
-    Affine m = WorldMatrix();
-    return {m.a * local.x + m.c * local.y + m.tx, m.b * local.x + m.d * local.y + m.ty, WorldZ() + local.z};
+void Transform::SetPosition(Vector3 position) {
+    SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
 }
 
-Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    Affine m = WorldMatrix();
-    float determinant = m.a * m.d - m.b * m.c;
-    if (determinant == 0) return {0, 0, world.z - WorldZ()};
-    float dx = world.x - m.tx;
-    float dy = world.y - m.ty;
-    return {(m.d * dx - m.c * dy) / determinant, (-m.b * dx + m.a * dy) / determinant, world.z - WorldZ()};
-}
+float Transform::GetRotationZ() const { return CachedWorld().rotationZ; }
 
-Vector3 Transform::GetPosition() const {
-    Affine m = WorldMatrix();
-    return {m.tx, m.ty, WorldZ()};
-}
+void Transform::SetRotationZ(float degrees) { SetLocalRotationZ(degrees - (parent ? parent->GetRotationZ() : 0)); }
 
-void Transform::SetPosition(Vector3 world) { localPosition = parent ? parent->InverseTransformPoint(world) : world; }
-
-float Transform::GetRotationZ() const {
-    return NormalizeDegrees(localRotationZ + (parent ? parent->GetRotationZ() : 0));
-}
-
-void Transform::SetRotationZ(float degrees) { localRotationZ = degrees - (parent ? parent->GetRotationZ() : 0); }
-
-Vector3 Transform::GetLossyScale() const {
-    if (!parent) return localScale;
-    Vector3 p = parent->GetLossyScale();
-    return {p.x * localScale.x, p.y * localScale.y, p.z * localScale.z};
-}
+Vector3 Transform::GetLossyScale() const { return CachedWorld().lossyScale; }
 
 }  // namespace Engine

@@ -33,21 +33,40 @@ public:
     void SetAsLastSibling();
 
     Vector3 GetLocalPosition() const { return localPosition; }
-    void SetLocalPosition(Vector3 value) { localPosition = value; }
+    void SetLocalPosition(Vector3 value);
     // Read back in [0, 360).
     float GetLocalRotationZ() const;
-    void SetLocalRotationZ(float degrees) { localRotationZ = degrees; }
+    void SetLocalRotationZ(float degrees);
     Vector3 GetLocalScale() const { return localScale; }
-    void SetLocalScale(Vector3 value) { localScale = value; }
+    void SetLocalScale(Vector3 value);
 
-    Vector3 GetPosition() const;
+    Vector3 GetPosition() const {
+        const WorldPlacement& placement = CachedWorld();
+        return {placement.matrix.tx, placement.matrix.ty, placement.z};
+    }
     void SetPosition(Vector3 world);
     float GetRotationZ() const;
     void SetRotationZ(float degrees);
     Vector3 GetLossyScale() const;
 
-    Vector3 TransformPoint(Vector3 local) const;
-    Vector3 InverseTransformPoint(Vector3 world) const;
+    Vector3 TransformPoint(Vector3 local) const {
+        const WorldPlacement& placement = CachedWorld();
+        const Affine& m = placement.matrix;
+        return {m.a * local.x + m.c * local.y + m.tx, m.b * local.x + m.d * local.y + m.ty, placement.z + local.z};
+    }
+    Vector3 InverseTransformPoint(Vector3 world) const {
+        const WorldPlacement& placement = CachedWorld();
+        const Affine& m = placement.matrix;
+        float determinant = m.a * m.d - m.b * m.c;
+        if (determinant == 0) return {0, 0, world.z - placement.z};
+        float dx = world.x - m.tx;
+        float dy = world.y - m.ty;
+        return {(m.d * dx - m.c * dy) / determinant, (-m.b * dx + m.a * dy) / determinant, world.z - placement.z};
+    }
+
+protected:
+    // Rectangles lay themselves out again when they move to another parent.
+    virtual void OnParentChanged() {}
 
 private:
     friend class GameObject;
@@ -55,9 +74,21 @@ private:
     struct Affine {
         float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
     };
+    struct WorldPlacement {
+        Affine matrix;
+        float z = 0;
+        // In [0, 360).
+        float rotationZ = 0;
+        Vector3 lossyScale{1, 1, 1};
+    };
     Affine LocalMatrix() const;
-    Affine WorldMatrix() const;
-    float WorldZ() const;
+    // Kept until this transform or one above it changes, then worked out again from the parent's.
+    const WorldPlacement& CachedWorld() const { return worldDirty ? RefreshWorld() : world; }
+    const WorldPlacement& RefreshWorld() const;
+    // This transform and its descendants work their world placement out again when next asked.
+    void InvalidateWorld();
+    // A new parent or none: the world placement and the active flag of the whole subtree.
+    void InvalidatePlacement();
     void Detach();
 
     Transform* parent = nullptr;
@@ -65,6 +96,9 @@ private:
     Vector3 localPosition;
     float localRotationZ = 0;
     Vector3 localScale{1, 1, 1};
+    mutable WorldPlacement world;
+    // Never clean below a dirty ancestor: invalidating stops where it finds a dirty transform.
+    mutable bool worldDirty = true;
 };
 
 }  // namespace Engine

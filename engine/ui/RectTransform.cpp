@@ -15,16 +15,14 @@ float Lerp(float from, float to, float t) { return from + (to - from) * t; }
 
 void CollectAnchored(const Transform& node, std::vector<std::pair<RectTransform*, Vector2>>& kept) {
     for (Transform* child : node.Children()) {
-        if (auto* rect = dynamic_cast<RectTransform*>(child)) kept.emplace_back(rect, rect->GetAnchoredPosition());
+        if (auto* rect = child->As<RectTransform>()) kept.emplace_back(rect, rect->GetAnchoredPosition());
         CollectAnchored(*child, kept);
     }
 }
 
 }  // namespace
 
-RectTransform* RectTransform::Of(const GameObject& object) {
-    return dynamic_cast<RectTransform*>(object.GetTransform());
-}
+RectTransform* RectTransform::Of(const GameObject& object) { return object.GetTransform()->As<RectTransform>(); }
 
 template <typename Change>
 void RectTransform::Reshape(Change change) {
@@ -35,19 +33,31 @@ void RectTransform::Reshape(Change change) {
 }
 
 void RectTransform::SetAnchorMin(Vector2 value) {
-    Reshape([&] { anchorMin = value; });
+    Reshape([&] {
+        anchorMin = value;
+        InvalidateRect();
+    });
 }
 
 void RectTransform::SetAnchorMax(Vector2 value) {
-    Reshape([&] { anchorMax = value; });
+    Reshape([&] {
+        anchorMax = value;
+        InvalidateRect();
+    });
 }
 
 void RectTransform::SetPivot(Vector2 value) {
-    Reshape([&] { pivot = value; });
+    Reshape([&] {
+        pivot = value;
+        InvalidateRect();
+    });
 }
 
 void RectTransform::SetSizeDelta(Vector2 value) {
-    Reshape([&] { sizeDelta = value; });
+    Reshape([&] {
+        sizeDelta = value;
+        InvalidateRect();
+    });
 }
 
 Vector2 RectTransform::GetAnchoredPosition() const { return GetLocalPosition().XY() - AnchorReference(); }
@@ -58,7 +68,7 @@ void RectTransform::SetAnchoredPosition(Vector2 value) {
 }
 
 RectTransform::Rect RectTransform::ParentRect() const {
-    auto* parentRect = dynamic_cast<const RectTransform*>(GetParent());
+    const RectTransform* parentRect = GetParent() ? GetParent()->As<RectTransform>() : nullptr;
     return parentRect ? parentRect->GetRect() : Rect{};
 }
 
@@ -68,11 +78,21 @@ Vector2 RectTransform::AnchorReference() const {
             parentRect.y + parentRect.height * Lerp(anchorMin.y, anchorMax.y, pivot.y)};
 }
 
-RectTransform::Rect RectTransform::GetRect() const {
+const RectTransform::Rect& RectTransform::RefreshRect() const {
     Rect parentRect = ParentRect();
     float width = parentRect.width * (anchorMax.x - anchorMin.x) + sizeDelta.x;
     float height = parentRect.height * (anchorMax.y - anchorMin.y) + sizeDelta.y;
-    return {-pivot.x * width, -pivot.y * height, width, height};
+    cachedRect = {-pivot.x * width, -pivot.y * height, width, height};
+    rectDirty = false;
+    return cachedRect;
+}
+
+void RectTransform::InvalidateRect() {
+    if (rectDirty) return;
+    rectDirty = true;
+    for (Transform* child : Children()) {
+        if (auto* childRect = child->As<RectTransform>()) childRect->InvalidateRect();
+    }
 }
 
 Canvas* RectTransform::GetRootCanvas() const {
@@ -104,7 +124,10 @@ Vector2 RectTransform::GetCanvasCenter() const {
 std::optional<Vector2> RectTransform::ScreenPointToLocalPointInRectangle(Vector2 screenPoint) const {
     Canvas* canvas = GetRootCanvas();
     if (!canvas) return std::nullopt;
-    Vector3 world = canvas->CanvasPixelsToWorld(screenPoint);
+    return WorldPointToLocalPointInRectangle(canvas->CanvasPixelsToWorld(screenPoint));
+}
+
+std::optional<Vector2> RectTransform::WorldPointToLocalPointInRectangle(Vector3 world) const {
     Vector3 unitX = TransformPoint({1, 0, 0}) - GetPosition();
     Vector3 unitY = TransformPoint({0, 1, 0}) - GetPosition();
     if (unitX.x * unitY.y - unitX.y * unitY.x == 0) return std::nullopt;
@@ -116,6 +139,7 @@ void RectTransform::CopyLayoutFrom(const RectTransform& other) {
     anchorMax = other.anchorMax;
     pivot = other.pivot;
     sizeDelta = other.sizeDelta;
+    InvalidateRect();
 }
 
 void RectTransform::ReadFields(const TemplateFields& fields) {

@@ -47,7 +47,7 @@ public:
     void SetAnchoredPosition(Vector2 value);
 
     // In local space: the pivot at the origin.
-    Rect GetRect() const;
+    const Rect& GetRect() const { return rectDirty ? RefreshRect() : cachedRect; }
     // Bottom left, bottom right, top right, top left, in the pixel space of the root canvas.
     std::array<Vector2, 4> GetCanvasCorners() const;
     // The middle of those corners: where a finger taps the rectangle.
@@ -58,6 +58,8 @@ public:
     // Screen pixels (origin bottom left) to this rectangle's local space; null
     // outside a canvas or when the rectangle is squashed flat.
     std::optional<Vector2> ScreenPointToLocalPointInRectangle(Vector2 screenPoint) const;
+    // The same for a point already in world space; null when the rectangle is squashed flat.
+    std::optional<Vector2> WorldPointToLocalPointInRectangle(Vector3 world) const;
 
     // Raw layout values of another rectangle, without moving any child (copies of subtrees).
     void CopyLayoutFrom(const RectTransform& other);
@@ -65,9 +67,15 @@ public:
     // "anchorMin", "anchorMax", "pivot", "sizeDelta", "anchoredPosition": [x, y].
     void ReadFields(const TemplateFields& fields) override;
 
+protected:
+    void OnParentChanged() override { InvalidateRect(); }
+
 private:
     // The parent's rectangle in the parent's local space; zero size under a plain transform.
     Rect ParentRect() const;
+    const Rect& RefreshRect() const;
+    // This rectangle and the rectangles laid out in it work their size out again when next asked.
+    void InvalidateRect();
     Vector2 AnchorReference() const;
     // Changes this rectangle while every child rectangle keeps its anchored position.
     template <typename Change>
@@ -77,6 +85,9 @@ private:
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};
     Vector2 sizeDelta{100, 100};
+    mutable Rect cachedRect;
+    // Never clean inside a dirty parent rectangle: invalidating stops where it finds a dirty one.
+    mutable bool rectDirty = true;
 };
 
 }  // namespace Engine
