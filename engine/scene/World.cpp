@@ -25,11 +25,16 @@ World& World::Current() {
 bool World::HasCurrent() { return currentWorld != nullptr; }
 
 GameObject* World::Adopt(std::unique_ptr<GameObject> object) {
+    object->worldOrder = nextObjectOrder++;
     objects.push_back(std::move(object));
     return objects.back().get();
 }
 
 void World::RegisterComponent(Component* component) { components.push_back(component); }
+
+void World::RegisterCanvas(Canvas* canvas) { canvases.push_back(canvas); }
+
+void World::UnregisterCanvas(Canvas* canvas) { std::erase(canvases, canvas); }
 
 void World::Destroy(Object* object) {
     if (!object || object->IsMarkedForDestroy()) return;

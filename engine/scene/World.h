@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class Canvas;
+
 // Owns every game object of the running program and runs the component
 // passes in creation order. One world is current at a time (the runner's).
 class World {
@@ -23,6 +25,12 @@ public:
 
     GameObject* Adopt(std::unique_ptr<GameObject> object);
     void RegisterComponent(Component* component);
+
+    // Every canvas on this world's objects from its creation to its deletion, in no particular order,
+    // so the interface stages need not search the whole world for them.
+    void RegisterCanvas(Canvas* canvas);
+    void UnregisterCanvas(Canvas* canvas);
+    const std::vector<Canvas*>& Canvases() const { return canvases; }
 
     // Deferred to the end of the frame; a game object takes its components and children with it.
     void Destroy(Object* object);
@@ -50,9 +58,11 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<Component*> components;
+    std::vector<Canvas*> canvases;
     std::vector<Object*> pendingDestroys;
     TaskScheduler tasks;
     World* previous;
+    uint64_t nextObjectOrder = 0;
     int passDepth = 0;
     bool deleting = false;
 };

@@ -1,6 +1,8 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 
 #include "engine/assets/TemplateFields.h"
 #include "engine/platform/Device.h"
@@ -12,21 +14,51 @@ namespace Engine {
 
 namespace {
 
-void CollectRootCanvases(const GameObject& object, std::vector<Canvas*>& found) {
-    if (!object.IsActiveSelf() || object.IsMarkedForDestroy()) return;
-    if (Canvas* canvas = object.GetComponent<Canvas>(); canvas && canvas->IsEnabled()) {
-        found.push_back(canvas);
-        return;
+// Where a search from the roots down, which stops at the first enabled canvas on each path, meets this
+// canvas: the root's creation order, then the sibling index of each object down to the canvas's own.
+// Nothing when the search would not take it as a root canvas.
+std::optional<std::vector<uint64_t>> RootCanvasPlace(const Canvas& canvas) {
+    const GameObject* object = canvas.GetGameObject();
+    if (!canvas.IsEnabled() || object->GetComponent<Canvas>() != &canvas) return std::nullopt;
+    std::vector<uint64_t> place;
+    for (const Transform* node = object->GetTransform();; node = node->GetParent()) {
+        const GameObject* at = node->GetGameObject();
+        if (!at->IsActiveSelf() || at->IsMarkedForDestroy()) return std::nullopt;
+        const Canvas* own = at->GetComponent<Canvas>();
+        if (at != object && own && own->IsEnabled()) return std::nullopt;
+        if (!node->GetParent()) {
+            place.push_back(at->GetWorldOrder());
+            break;
+        }
+        place.push_back(static_cast<uint64_t>(node->GetSiblingIndex()));
     }
-    for (const Transform* child : object.GetTransform()->Children())
-        CollectRootCanvases(*child->GetGameObject(), found);
+    std::reverse(place.begin(), place.end());
+    return place;
 }
 
 }  // namespace
 
+Canvas::~Canvas() {
+    if (registeredIn) registeredIn->UnregisterCanvas(this);
+}
+
+void Canvas::OnCreate() {
+    if (!registeredIn) {
+        registeredIn = &World::Current();
+        registeredIn->RegisterCanvas(this);
+    }
+    FitToScreen();
+}
+
 std::vector<Canvas*> Canvas::ActiveRootCanvases(const World& world) {
+    std::vector<std::pair<std::vector<uint64_t>, Canvas*>> placed;
+    for (Canvas* canvas : world.Canvases()) {
+        if (std::optional<std::vector<uint64_t>> place = RootCanvasPlace(*canvas))
+            placed.emplace_back(std::move(*place), canvas);
+    }
+    std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Canvas*> found;
-    for (GameObject* root : world.Roots()) CollectRootCanvases(*root, found);
+    for (const auto& [place, canvas] : placed) found.push_back(canvas);
     std::stable_sort(found.begin(), found.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return found;

@@ -15,6 +15,11 @@ class World;
 // and take pointers above lower ones; nested canvases belong to their root.
 class Canvas : public Component {
 public:
+    Canvas() = default;
+    // The copy registers with the world when it is created on its own object.
+    Canvas(const Canvas& other) : Component(other), sortingOrder(other.sortingOrder) {}
+    ~Canvas() override;
+
     // Active, enabled root canvases, lowest sorting order first, hierarchy order among equals.
     static std::vector<Canvas*> ActiveRootCanvases(const World& world);
 
@@ -28,7 +33,7 @@ public:
     Vector2 WorldToCanvasPixels(Vector3 world) const;
     Vector3 CanvasPixelsToWorld(Vector2 pixels) const;
 
-    void OnCreate() override { FitToScreen(); }
+    void OnCreate() override;
     // "sortingOrder".
     void ReadFields(const TemplateFields& fields) override;
 
@@ -36,6 +41,7 @@ private:
     Vector2 LocalOrigin() const;
 
     int sortingOrder = 0;
+    World* registeredIn = nullptr;
 };
 
 }  // namespace Engine
