@@ -25,9 +25,18 @@ float CanvasGroup::AlphaOf(const GameObject& object) {
 }
 
 bool CanvasGroup::BlocksRaycastsOf(const GameObject& object) {
-    bool blocks = true;
-    ForEachGroupAbove(object, [&](const CanvasGroup& group) { blocks = blocks && group.blocksRaycasts; });
-    return blocks;
+    for (const Transform* node = object.GetTransform(); node; node = node->GetParent()) {
+        if (!BlocksRaycastsOn(*node->GetGameObject())) return false;
+    }
+    return true;
+}
+
+bool CanvasGroup::BlocksRaycastsOn(const GameObject& object) {
+    for (const auto& component : object.Components()) {
+        const CanvasGroup* group = component->IsMarkedForDestroy() ? nullptr : component->As<CanvasGroup>();
+        if (group && group->IsEnabled() && !group->blocksRaycasts) return false;
+    }
+    return true;
 }
 
 bool CanvasGroup::InteractableOf(const GameObject& object) {

@@ -19,6 +19,8 @@ public:
     static float AlphaOf(const GameObject& object);
     // False when an enabled group on the object or an ancestor lets ray casts through.
     static bool BlocksRaycastsOf(const GameObject& object);
+    // The same for the groups on the object alone, for walks that go down the hierarchy.
+    static bool BlocksRaycastsOn(const GameObject& object);
     // False when an enabled group on the object or an ancestor is not interactable.
     static bool InteractableOf(const GameObject& object);
 

@@ -14,36 +14,86 @@ namespace Engine {
 
 namespace {
 
-template <typename Graphic>
-bool Hits(const Graphic& graphic, Vector2 screenPoint) {
-    if (!graphic.IsEnabled() || !graphic.IsRaycastTarget()) return false;
-    const RectTransform* rect = RectTransform::Of(*graphic.GetGameObject());
-    if (!rect) return false;
-    std::optional<ScreenRect> clip = ScrollView::ClipOf(*graphic.GetGameObject());
-    if (clip && !clip->Contains(screenPoint)) return false;
-    std::optional<Vector2> local = rect->ScreenPointToLocalPointInRectangle(screenPoint);
-    return local && rect->GetRect().Contains(*local);
-}
+// The hits under one screen point in a root canvas, walking down from the canvas with what the objects
+// above say about ray casts (clips, groups), so each rectangle costs the same however deep it sits.
+class HitSearch {
+public:
+    HitSearch(const Canvas& canvas, Vector2 screenPoint, std::vector<RaycastResult>& hits)
+        : screenPoint(screenPoint),
+          worldPoint(canvas.CanvasPixelsToWorld(screenPoint)),
+          sortingOrder(canvas.GetSortingOrder()),
+          hits(hits) {}
 
-void CollectHits(const GameObject& object, Vector2 screenPoint, int sortingOrder, int& depth,
-                 std::vector<RaycastResult>& hits) {
-    if (!object.IsActiveSelf() || object.IsMarkedForDestroy()) return;
-    for (const auto& component : object.Components()) {
-        bool hit = false;
-        if (auto* image = dynamic_cast<const Image*>(component.get())) {
-            hit = Hits(*image, screenPoint);
-        } else if (auto* text = dynamic_cast<const Text*>(component.get())) {
-            hit = Hits(*text, screenPoint);
-        } else {
-            continue;
-        }
-        int drawn = depth++;
-        if (hit && CanvasGroup::BlocksRaycastsOf(object))
-            hits.push_back({component->GetGameObject(), component.get(), sortingOrder, drawn});
+    // Drawing order: depth counts every image and text met, hit or not.
+    void Run(const GameObject& canvasObject) {
+        Above above;
+        StepOntoAncestors(canvasObject.GetTransform()->GetParent(), above);
+        Visit(canvasObject, above);
     }
-    for (const Transform* child : object.GetTransform()->Children())
-        CollectHits(*child->GetGameObject(), screenPoint, sortingOrder, depth, hits);
-}
+
+private:
+    struct Above {
+        ScrollView::ClipWalk clip;
+        bool blocksRaycasts = true;
+    };
+
+    static void Step(const GameObject& object, Above& above) {
+        above.clip.Enter(object);
+        above.blocksRaycasts = above.blocksRaycasts && CanvasGroup::BlocksRaycastsOn(object);
+    }
+
+    static void StepOntoAncestors(const Transform* node, Above& above) {
+        if (!node) return;
+        StepOntoAncestors(node->GetParent(), above);
+        Step(*node->GetGameObject(), above);
+    }
+
+    // Most objects hold no group, scroll view or waited-for viewport and share what their parent has above.
+    static bool ChangesAbove(const GameObject& object, const Above& above) {
+        if (above.clip.IsWaitingFor(object.GetTransform())) return true;
+        return std::any_of(object.Components().begin(), object.Components().end(), [](const auto& component) {
+            return component->template WhichOf<ScrollView, CanvasGroup>() != ComponentType::NONE;
+        });
+    }
+
+    void Visit(const GameObject& object, const Above& parentAbove) {
+        if (!object.IsActiveSelf() || object.IsMarkedForDestroy()) return;
+        std::optional<Above> own;
+        if (ChangesAbove(object, parentAbove)) {
+            own = parentAbove;
+            Step(object, *own);
+        }
+        const Above& above = own ? *own : parentAbove;
+        for (const auto& component : object.Components()) {
+            int graphic = component->WhichOf<Image, Text>();
+            if (graphic == ComponentType::NONE) continue;
+            bool hit = graphic == 0 ? Hits(*static_cast<const Image*>(component.get()), above)
+                                    : Hits(*static_cast<const Text*>(component.get()), above);
+            int drawn = depth++;
+            if (hit && above.blocksRaycasts)
+                hits.push_back({component->GetGameObject(), component.get(), sortingOrder, drawn});
+        }
+        for (const Transform* child : object.GetTransform()->Children()) Visit(*child->GetGameObject(), above);
+    }
+
+    // Every object below the canvas has it as its root canvas, so the point's world position is shared.
+    template <typename Graphic>
+    bool Hits(const Graphic& graphic, const Above& above) const {
+        if (!graphic.IsEnabled() || !graphic.IsRaycastTarget()) return false;
+        const RectTransform* rect = RectTransform::Of(*graphic.GetGameObject());
+        if (!rect) return false;
+        const std::optional<ScreenRect>& clip = above.clip.Clip();
+        if (clip && !clip->Contains(screenPoint)) return false;
+        std::optional<Vector2> local = rect->WorldPointToLocalPointInRectangle(worldPoint);
+        return local && rect->GetRect().Contains(*local);
+    }
+
+    Vector2 screenPoint;
+    Vector3 worldPoint;
+    int sortingOrder;
+    int depth = 0;
+    std::vector<RaycastResult>& hits;
+};
 
 }  // namespace
 
@@ -51,8 +101,7 @@ void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& 
     Canvas* canvas = GetGameObject()->GetComponent<Canvas>();
     if (!canvas || !canvas->IsEnabled() || !canvas->IsRoot() || !GetGameObject()->IsActiveInHierarchy()) return;
     std::vector<RaycastResult> hits;
-    int depth = 0;
-    CollectHits(*GetGameObject(), screenPoint, canvas->GetSortingOrder(), depth, hits);
+    HitSearch(*canvas, screenPoint, hits).Run(*GetGameObject());
     std::reverse(hits.begin(), hits.end());
     results.insert(results.end(), hits.begin(), hits.end());
 }

@@ -27,22 +27,48 @@ ScreenRect ScreenBounds(const RectTransform& rect) {
     return bounds;
 }
 
+// From the root down to the node.
+void EnterPath(const Transform* node, ScrollView::ClipWalk& walk) {
+    if (!node) return;
+    EnterPath(node->GetParent(), walk);
+    walk.Enter(*node->GetGameObject());
+}
+
 }  // namespace
 
 std::optional<ScreenRect> ScrollView::ClipOf(const GameObject& object) {
-    // A viewport is the scroll view's own rectangle or one below it, so the scroll views that can hold
-    // the object sit on it or above it.
-    const Transform* transform = object.GetTransform();
-    std::optional<ScreenRect> clip;
-    for (const Transform* node = transform; node; node = node->GetParent()) {
-        for (const ScrollView* scroll : node->GetGameObject()->GetComponents<ScrollView>()) {
-            const RectTransform* view = scroll->GetViewport();
-            if (!view || !transform->IsChildOf(view)) continue;
-            ScreenRect bounds = ScreenBounds(*view);
-            clip = clip ? clip->Intersect(bounds) : bounds;
+    ClipWalk walk;
+    EnterPath(object.GetTransform(), walk);
+    return walk.Clip();
+}
+
+void ScrollView::ClipWalk::Enter(const GameObject& object) {
+    // A viewport is the scroll view's own rectangle, one above it or one below it: it clips the objects
+    // at or under it, so the walk narrows the clip where it meets the viewport or the scroll view, whichever is lower.
+    const Transform* here = object.GetTransform();
+    for (size_t i = 0; i < waiting.size();) {
+        if (waiting[i].first != here) {
+            ++i;
+            continue;
+        }
+        Narrow(waiting[i].second);
+        waiting.erase(waiting.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    for (const auto& component : object.Components()) {
+        const ScrollView* scroll = component->IsMarkedForDestroy() ? nullptr : component->As<ScrollView>();
+        const RectTransform* view = scroll ? scroll->GetViewport() : nullptr;
+        if (!view) continue;
+        if (here->IsChildOf(view)) {
+            Narrow(ScreenBounds(*view));
+        } else if (view->IsChildOf(here)) {
+            waiting.emplace_back(view, ScreenBounds(*view));
         }
     }
-    return clip;
+}
+
+bool ScrollView::ClipWalk::IsWaitingFor(const Transform* transform) const {
+    return std::any_of(waiting.begin(), waiting.end(),
+                       [transform](const auto& entry) { return entry.first == transform; });
 }
 
 float ScrollView::Travel::Clamp(float position) const {

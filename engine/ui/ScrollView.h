@@ -2,6 +2,8 @@
 
 #include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
@@ -20,6 +22,23 @@ public:
     // Where the object may show on screen: the intersection of the viewports of the scroll views whose
     // viewport holds the object (or is it). None when no viewport holds it.
     static std::optional<ScreenRect> ClipOf(const GameObject& object);
+
+    // ClipOf for each object of a walk down the hierarchy, one step from a parent to a child at a time.
+    class ClipWalk {
+    public:
+        // Steps onto the object: the viewports of its scroll views and a viewport waiting for it narrow the clip.
+        void Enter(const GameObject& object);
+        // Whether a viewport below waits for this object.
+        bool IsWaitingFor(const Transform* transform) const;
+        const std::optional<ScreenRect>& Clip() const { return clip; }
+
+    private:
+        void Narrow(const ScreenRect& bounds) { clip = clip ? clip->Intersect(bounds) : bounds; }
+
+        std::optional<ScreenRect> clip;
+        // Viewports below the current object, with the bounds they clip to once the walk reaches them.
+        std::vector<std::pair<const Transform*, ScreenRect>> waiting;
+    };
 
     RectTransform* GetContent() const { return content.Get(); }
     void SetContent(RectTransform* value) { content = value; }
