@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/assets/JsonRead.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/assets/TextureDecoder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
@@ -372,7 +373,7 @@ std::shared_ptr<Asset> AssetBundle::DecodeTexture(const std::string& name, const
     auto bytes = ReadPayload(entry, TextureDecoder::MAX_FILE_BYTES);
     if (!bytes) return nullptr;
     std::string error;
-    std::shared_ptr<Texture> texture = TextureDecoder::Decode(name, *bytes, error);
+    std::shared_ptr<Texture> texture = TextureCache::Decode(PayloadPath(folder, entry).string(), name, *bytes, error);
     if (!texture) Log::Error("cannot decode texture " + PayloadPath(folder, entry).string() + ": " + error);
     return texture;
 }

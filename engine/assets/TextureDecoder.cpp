@@ -43,6 +43,7 @@ bool TextureDecoder::CheckHeader(const std::vector<uint8_t>& bytes, std::string&
 std::shared_ptr<Texture> TextureDecoder::Decode(const std::string& name, const std::vector<uint8_t>& bytes,
                                                 std::string& error) {
     if (!CheckHeader(bytes, error)) return nullptr;
+    ++decodeCount;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* decoded = stream ? IMG_LoadTyped_RW(stream, 1, "PNG") : nullptr;
     if (!decoded) {

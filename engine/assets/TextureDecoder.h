@@ -20,9 +20,13 @@ public:
     // Null with the reason when the bytes are not a PNG within the caps or do not decode.
     static std::shared_ptr<Texture> Decode(const std::string& name, const std::vector<uint8_t>& bytes,
                                            std::string& error);
+    // Images handed to the decoder in this process so far (after the header check), for tests of caching.
+    static uint64_t GetDecodeCount() { return decodeCount; }
 
 private:
     static bool CheckHeader(const std::vector<uint8_t>& bytes, std::string& error);
+
+    static inline uint64_t decodeCount = 0;
 };
 
 }  // namespace Engine

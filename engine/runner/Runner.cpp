@@ -1,6 +1,7 @@
 #include "engine/runner/Runner.h"
 
 #include "engine/assets/AssetBundle.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -27,6 +28,7 @@ Runner::Runner(const RunnerOptions& options) {
     Random::SeedMain(options.seed);
     DelayedOperation::DropPending();
     AssetBundle::UnloadAll();
+    TextureCache::Clear();
     RegisterEngineComponents();
     world = std::make_unique<World>();
     contacts = std::make_unique<ContactStep>();
