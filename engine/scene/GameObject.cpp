@@ -35,6 +35,7 @@ void GameObject::SetActive(bool value) {
     if (value == activeSelf) return;
     activeSelf = value;
     InvalidateActive();
+    transform->DropSummaries();
 }
 
 bool GameObject::RefreshActive() const {
@@ -68,11 +69,13 @@ Component* GameObject::AttachWithoutCreate(std::unique_ptr<Component> component)
     attached->gameObject = this;
     attached->LearnType();
     components.push_back(std::move(component));
+    transform->DropSummaries();
     World::Current().RegisterComponent(attached);
     return attached;
 }
 
 void GameObject::RemoveComponent(Component* component) {
+    transform->DropSummaries();
     std::erase_if(components, [component](const auto& owned) { return owned.get() == component; });
 }
 

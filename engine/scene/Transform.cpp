@@ -64,7 +64,11 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     Vector3 worldScale = GetLossyScale();
     Detach();
     parent = newParent;
-    if (parent) parent->children.push_back(this);
+    if (parent) {
+        parent->children.push_back(this);
+        // This transform may keep no summary, which would stop the drop before the new parent.
+        parent->DropSummaries();
+    }
     InvalidatePlacement();
     if (!keepWorld) return;
     SetPosition(worldPosition);
@@ -76,6 +80,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
 
 void Transform::Detach() {
     if (!parent) return;
+    parent->DropSummaries();
     auto& siblings = parent->children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent = nullptr;
@@ -85,13 +90,25 @@ void Transform::Detach() {
 void Transform::InvalidateWorld() {
     if (worldDirty) return;
     worldDirty = true;
+    DropSummaries();
     for (Transform* child : children) child->InvalidateWorld();
 }
 
 void Transform::InvalidatePlacement() {
+    DropSummaries();
     InvalidateWorld();
     if (GameObject* object = GetGameObject()) object->InvalidateActive();
     OnParentChanged();
+}
+
+void Transform::KeepSummary(const SubtreeSummary& value) const {
+    summary = value;
+    summaryKept = true;
+}
+
+void Transform::DropSummaries() {
+    // Nothing above a transform without a summary keeps one.
+    for (Transform* node = this; node && node->summaryKept; node = node->parent) node->summaryKept = false;
 }
 
 int Transform::GetSiblingIndex() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -64,9 +65,32 @@ public:
         return {(m.d * dx - m.c * dy) / determinant, (-m.b * dx + m.a * dy) / determinant, world.z - placement.z};
     }
 
+    // How far one local step along x and along y goes in the world: the world matrix without its offset.
+    Vector2 GetWorldAxisX() const { return {CachedWorld().matrix.a, CachedWorld().matrix.b}; }
+    Vector2 GetWorldAxisY() const { return {CachedWorld().matrix.c, CachedWorld().matrix.d}; }
+
+    // What a walk down the hierarchy sums up about this subtree (the interface ray caster: a world box
+    // around its rectangles and a count of its graphics), kept until anything in the subtree changes:
+    // a placement, a rectangle, an active flag, a component, a child.
+    struct SubtreeSummary {
+        static constexpr float NOWHERE = std::numeric_limits<float>::infinity();
+        Vector2 min{NOWHERE, NOWHERE};
+        Vector2 max{-NOWHERE, -NOWHERE};
+        // The largest coordinate size that went into the box, for the margin of its rounding.
+        float magnitude = 0;
+        // False when some rectangle's box cannot be trusted, so nothing below may be skipped.
+        bool bounded = true;
+        int count = 0;
+    };
+    // Null when nothing is kept. A summary is kept only while the summaries of all the children are.
+    const SubtreeSummary* GetKeptSummary() const { return summaryKept ? &summary : nullptr; }
+    void KeepSummary(const SubtreeSummary& value) const;
+
 protected:
     // Rectangles lay themselves out again when they move to another parent.
     virtual void OnParentChanged() {}
+    // This transform and every one above it forget their summaries.
+    void DropSummaries();
 
 private:
     friend class GameObject;
@@ -99,6 +123,8 @@ private:
     mutable WorldPlacement world;
     // Never clean below a dirty ancestor: invalidating stops where it finds a dirty transform.
     mutable bool worldDirty = true;
+    mutable SubtreeSummary summary;
+    mutable bool summaryKept = false;
 };
 
 }  // namespace Engine

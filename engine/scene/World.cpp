@@ -60,6 +60,7 @@ void World::FlushDestroys() {
 
 void World::MarkTree(GameObject* object) {
     object->MarkForDestroy();
+    object->GetTransform()->DropSummaries();
     for (auto& component : object->components) component->MarkForDestroy();
     for (Transform* child : object->GetTransform()->Children()) MarkTree(child->GetGameObject());
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicSummary.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -15,7 +16,8 @@ namespace Engine {
 namespace {
 
 // The hits under one screen point in a root canvas, walking down from the canvas with what the objects
-// above say about ray casts (clips, groups), so each rectangle costs the same however deep it sits.
+// above say about ray casts (clips, groups), so each rectangle costs the same however deep it sits, and
+// passing over the subtrees whose kept summary lies away from the point.
 class HitSearch {
 public:
     HitSearch(const Canvas& canvas, Vector2 screenPoint, std::vector<RaycastResult>& hits)
@@ -58,6 +60,11 @@ private:
 
     void Visit(const GameObject& object, const Above& parentAbove) {
         if (!object.IsActiveSelf() || object.IsMarkedForDestroy()) return;
+        const Transform::SubtreeSummary& summary = GraphicSummary::Of(object);
+        if (GraphicSummary::SurelyMisses(summary, worldPoint)) {
+            depth += summary.count;
+            return;
+        }
         std::optional<Above> own;
         if (ChangesAbove(object, parentAbove)) {
             own = parentAbove;

@@ -90,6 +90,7 @@ const RectTransform::Rect& RectTransform::RefreshRect() const {
 void RectTransform::InvalidateRect() {
     if (rectDirty) return;
     rectDirty = true;
+    DropSummaries();
     for (Transform* child : Children()) {
         if (auto* childRect = child->As<RectTransform>()) childRect->InvalidateRect();
     }

@@ -99,6 +99,14 @@ bool Same(const std::vector<RaycastResult>& found, const std::vector<RaycastResu
     });
 }
 
+std::string Describe(const std::vector<RaycastResult>& results) {
+    std::string text;
+    for (const RaycastResult& hit : results)
+        text +=
+            hit.gameObject->GetName() + "@" + std::to_string(hit.sortingOrder) + "/" + std::to_string(hit.depth) + " ";
+    return text;
+}
+
 // Two canvases of rectangles nested at random, turned, mirrored, grouped, scrolled and hidden at random.
 class GraphicRaycasterTreeTest : public ::testing::Test {
 protected:
@@ -141,7 +149,7 @@ protected:
     void Change() {
         GameObject* rect = rects[static_cast<size_t>(random.RangeExclusive(2, static_cast<int>(rects.size())))];
         RectTransform* layout = RectTransform::Of(*rect);
-        switch (random.RangeExclusive(0, 7)) {
+        switch (random.RangeExclusive(0, 9)) {
             case 0:
                 layout->SetAnchoredPosition({Between(-300, 300), Between(-200, 200)});
                 break;
@@ -162,6 +170,21 @@ protected:
             case 5:
                 if (auto* image = rect->GetComponent<Image>()) image->SetEnabled(!image->IsEnabled());
                 break;
+            case 6:
+                if (auto* image = rect->GetComponent<Image>()) {
+                    Destroy(image);
+                } else {
+                    rect->AddComponent<Image>();
+                }
+                break;
+            case 7: {
+                auto below = [rect](GameObject* held) { return held->GetTransform()->IsChildOf(rect->GetTransform()); };
+                // Small subtrees only, so the tree stays large.
+                if (rects.size() < 60 || std::count_if(rects.begin(), rects.end(), below) > 8) break;
+                std::erase_if(rects, below);
+                Destroy(rect);
+                break;
+            }
             default:
                 AddRect(static_cast<int>(rects.size()));
                 break;
@@ -191,11 +214,13 @@ TEST_F(GraphicRaycasterTreeTest, MatchesARectangleByRectangleSearchThroughChange
     for (int round = 0; round < 30; ++round) {
         for (Vector2 point : Points()) {
             std::vector<RaycastResult> found = GraphicRaycaster::RaycastAll(runner.GetWorld(), point);
-            ASSERT_TRUE(Same(found, PerRectangleSearch::RaycastAll(runner.GetWorld(), point)))
-                << "round " << round << " at " << point.x << ", " << point.y;
+            std::vector<RaycastResult> expected = PerRectangleSearch::RaycastAll(runner.GetWorld(), point);
+            ASSERT_TRUE(Same(found, expected)) << "round " << round << " at " << point.x << ", " << point.y << ": "
+                                               << Describe(found) << "instead of " << Describe(expected);
             hits += static_cast<int>(found.size());
         }
         for (int change = 0; change < 5; ++change) Change();
+        if (round % 2 == 1) runner.Frame(1.0f / 60);
     }
     EXPECT_GT(hits, 500) << "the points should hit often";
 }
