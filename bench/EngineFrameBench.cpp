@@ -57,27 +57,34 @@ Engine::GameObject* MakeImage(const std::string& name, Engine::GameObject* paren
 }
 
 // A screen of panels in a 5 x 5 grid, each holding a column of small buttons: every one a raycast target.
-void BuildInterface() {
+// Gives the first panel's first button.
+Engine::RectTransform* BuildInterface() {
     Engine::GameObject* canvas = MakeCanvas("Canvas");
+    Engine::RectTransform* first = nullptr;
     const Engine::Vector2 panelSize{240, 140};
     for (int panel = 0; panel < PANELS; ++panel) {
         Engine::Vector2 anchored{(panel % 5 - 2) * 250.0f, (panel / 5 - 2) * 142.0f};
         Engine::GameObject* holder = MakeImage("Panel" + std::to_string(panel), canvas, anchored, panelSize);
         for (int image = 0; image < IMAGES_PER_PANEL; ++image) {
             Engine::Vector2 offset{(image % 5 - 2) * 46.0f, (image / 5 - 1.5f) * 32.0f};
-            MakeImage("Button" + std::to_string(image), holder, offset, {40, 28});
+            Engine::GameObject* button = MakeImage("Button" + std::to_string(image), holder, offset, {40, 28});
+            if (!first) first = Engine::RectTransform::Of(*button);
         }
     }
+    return first;
 }
 
-// The interface query the pointer stage runs for every touch, at the middle of the screen.
-void BM_PointerQueryOver500Rectangles(benchmark::State& state) {
+// The interface query the pointer stage runs for every touch, at the middle of the screen, each time after
+// the change (which gets the first button).
+template <typename Change>
+void MeasureQuery(benchmark::State& state, Change change) {
     Engine::Runner runner{Engine::RunnerOptions{SCREEN_WIDTH, SCREEN_HEIGHT}};
-    BuildInterface();
+    Engine::RectTransform* button = BuildInterface();
     runner.Frame(FRAME);
     const Engine::Vector2 point{SCREEN_WIDTH / 2.0f + 3, SCREEN_HEIGHT / 2.0f + 5};
     size_t hits = 0;
     for (auto _ : state) {
+        change(*button);
         std::vector<Engine::RaycastResult> results = Engine::GraphicRaycaster::RaycastAll(runner.GetWorld(), point);
         hits = results.size();
         benchmark::DoNotOptimize(results.data());
@@ -86,7 +93,20 @@ void BM_PointerQueryOver500Rectangles(benchmark::State& state) {
     state.counters["rectangles"] = RECTANGLES;
     state.counters["hits"] = static_cast<double>(hits);
 }
+
+void BM_PointerQueryOver500Rectangles(benchmark::State& state) {
+    MeasureQuery(state, [](Engine::RectTransform&) {});
+}
 BENCHMARK(BM_PointerQueryOver500Rectangles)->Unit(benchmark::kMicrosecond);
+
+// As under an animated interface: a button moves before each query.
+void BM_PointerQueryOver500RectanglesWhileOneMoves(benchmark::State& state) {
+    int step = 0;
+    MeasureQuery(state, [&step](Engine::RectTransform& button) {
+        button.SetAnchoredPosition({static_cast<float>(++step % 7), 0});
+    });
+}
+BENCHMARK(BM_PointerQueryOver500RectanglesWhileOneMoves)->Unit(benchmark::kMicrosecond);
 
 // Swings its object a little every frame, so world placements change below moving parents.
 class Swing : public Engine::Component {

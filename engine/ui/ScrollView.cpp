@@ -17,16 +17,6 @@ RectTransform* CopyOf(const Ref<RectTransform>& rect, const std::map<const GameO
     return found == copies.end() ? rect.Get() : RectOf(found->second);
 }
 
-ScreenRect ScreenBounds(const RectTransform& rect) {
-    std::array<Vector2, 4> corners = rect.GetCanvasCorners();
-    ScreenRect bounds{corners[0], corners[0]};
-    for (Vector2 corner : corners) {
-        bounds.min = {std::min(bounds.min.x, corner.x), std::min(bounds.min.y, corner.y)};
-        bounds.max = {std::max(bounds.max.x, corner.x), std::max(bounds.max.y, corner.y)};
-    }
-    return bounds;
-}
-
 // From the root down to the node.
 void EnterPath(const Transform* node, ScrollView::ClipWalk& walk) {
     if (!node) return;
@@ -35,6 +25,16 @@ void EnterPath(const Transform* node, ScrollView::ClipWalk& walk) {
 }
 
 }  // namespace
+
+ScreenRect ScrollView::ViewportBounds(const RectTransform& view) {
+    std::array<Vector2, 4> corners = view.GetCanvasCorners();
+    ScreenRect bounds{corners[0], corners[0]};
+    for (Vector2 corner : corners) {
+        bounds.min = {std::min(bounds.min.x, corner.x), std::min(bounds.min.y, corner.y)};
+        bounds.max = {std::max(bounds.max.x, corner.x), std::max(bounds.max.y, corner.y)};
+    }
+    return bounds;
+}
 
 std::optional<ScreenRect> ScrollView::ClipOf(const GameObject& object) {
     ClipWalk walk;
@@ -59,9 +59,9 @@ void ScrollView::ClipWalk::Enter(const GameObject& object) {
         const RectTransform* view = scroll ? scroll->GetViewport() : nullptr;
         if (!view) continue;
         if (here->IsChildOf(view)) {
-            Narrow(ScreenBounds(*view));
+            Narrow(ViewportBounds(*view));
         } else if (view->IsChildOf(here)) {
-            waiting.emplace_back(view, ScreenBounds(*view));
+            waiting.emplace_back(view, ViewportBounds(*view));
         }
     }
 }

@@ -22,6 +22,8 @@ public:
     // Where the object may show on screen: the intersection of the viewports of the scroll views whose
     // viewport holds the object (or is it). None when no viewport holds it.
     static std::optional<ScreenRect> ClipOf(const GameObject& object);
+    // The screen rectangle a viewport clips to: the bounds of its corners.
+    static ScreenRect ViewportBounds(const RectTransform& view);
 
     // ClipOf for each object of a walk down the hierarchy, one step from a parent to a child at a time.
     class ClipWalk {

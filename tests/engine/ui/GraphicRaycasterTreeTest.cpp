@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,23 +37,13 @@ public:
     }
 
 private:
-    static ScreenRect Bounds(const RectTransform& rect) {
-        std::array<Vector2, 4> corners = rect.GetCanvasCorners();
-        ScreenRect bounds{corners[0], corners[0]};
-        for (Vector2 corner : corners) {
-            bounds.min = {std::min(bounds.min.x, corner.x), std::min(bounds.min.y, corner.y)};
-            bounds.max = {std::max(bounds.max.x, corner.x), std::max(bounds.max.y, corner.y)};
-        }
-        return bounds;
-    }
-
     static std::optional<ScreenRect> Clip(const GameObject& object) {
         std::optional<ScreenRect> clip;
         for (const Transform* node = object.GetTransform(); node; node = node->GetParent()) {
             for (const ScrollView* scroll : node->GetGameObject()->GetComponents<ScrollView>()) {
                 const RectTransform* view = scroll->GetViewport();
                 if (!view || !object.GetTransform()->IsChildOf(view)) continue;
-                clip = clip ? clip->Intersect(Bounds(*view)) : Bounds(*view);
+                clip = clip ? clip->Intersect(ScrollView::ViewportBounds(*view)) : ScrollView::ViewportBounds(*view);
             }
         }
         return clip;
