@@ -34,7 +34,7 @@ public:
     template <typename... Ts>
     int WhichOf() const {
         static_assert((std::is_base_of_v<Component, Ts> && ...), "components are looked up by component classes");
-        static_assert(sizeof...(Ts) < 100);
+        static_assert(sizeof...(Ts) < 100, "positions are kept in a byte");
         return Type().Which(ComponentType::IdOf<std::tuple<Ts...>>(), [this] {
             int position = 0;
             for (bool match : {dynamic_cast<const Ts*>(this) != nullptr...}) {
