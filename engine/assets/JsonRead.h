@@ -9,13 +9,17 @@
 namespace Engine {
 
 // JSON from outside: parsed without exceptions, nesting capped, and numbers
-// read only when they fit the type asked for.
+// read only when they fit the type asked for. Every reader of outside JSON
+// parses through here, so nothing recursive later meets a deeper tree.
 class JsonRead {
 public:
-    static constexpr int MAX_DEPTH = 128;
+    // Objects and arrays nested inside each other, the outermost included.
+    static constexpr int MAX_DEPTH = 64;
 
     // The document, or nullopt with the reason (the parser's message with its position).
-    static std::optional<nlohmann::ordered_json> Parse(std::string_view text, std::string& error);
+    // Defined for nlohmann::json and nlohmann::ordered_json.
+    template <typename Json = nlohmann::ordered_json>
+    static std::optional<Json> Parse(std::string_view text, std::string& error);
     // Finite numbers within float range.
     static std::optional<float> Float(const nlohmann::ordered_json& value);
     // Integers within int range.

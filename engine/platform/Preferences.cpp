@@ -1,5 +1,9 @@
 #include "engine/platform/Preferences.h"
 
+#include <optional>
+#include <vector>
+
+#include "engine/assets/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolders.h"
 #include "engine/platform/FileSystem.h"
@@ -14,13 +18,22 @@ nlohmann::json& Preferences::Values() {
     values = nlohmann::json::object();
     auto text = FileSystem::ReadText(FilePath());
     if (!text) return values;
-    nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
-    if (parsed.is_object()) {
-        values = std::move(parsed);
+    std::string error;
+    std::optional<nlohmann::json> parsed = JsonRead::Parse<nlohmann::json>(*text, error);
+    if (parsed && parsed->is_object()) {
+        values = std::move(*parsed);
     } else {
-        Log::Warning("preferences file is unreadable and starts empty: " + FilePath());
+        KeepAside(*text, parsed ? "not a JSON object" : error);
     }
     return values;
+}
+
+// The next save replaces the file, so what it held is first kept beside it for a person to look at.
+void Preferences::KeepAside(const std::string& text, const std::string& reason) {
+    const std::string aside = FilePath() + UNREADABLE_SUFFIX;
+    const bool kept = !FileSystem::TryWriteAtomic(aside, std::vector<uint8_t>(text.begin(), text.end()));
+    Log::Warning("preferences file " + FilePath() + " is unreadable (" + reason + ") and starts empty; " +
+                 (kept ? "its text is kept in " + aside : "its text could not be kept aside"));
 }
 
 std::string Preferences::GetString(const std::string& key) {

@@ -8,10 +8,12 @@ namespace Engine {
 
 // Key-value store of strings, integers and floats, kept as JSON in the
 // writable folder and rewritten atomically on every change. Absent keys (or
-// keys of another type) read as 0 or "".
+// keys of another type) read as 0 or "". An unreadable file starts empty
+// and is first copied aside, so the next save loses nothing for good.
 class Preferences {
 public:
     static constexpr const char* FILE_NAME = "preferences.json";
+    static constexpr const char* UNREADABLE_SUFFIX = ".unreadable";
 
     static std::string GetString(const std::string& key);
     static int GetInt(const std::string& key);
@@ -29,6 +31,7 @@ public:
 private:
     static nlohmann::json& Values();
     static void Store(const std::string& key, nlohmann::json value);
+    static void KeepAside(const std::string& text, const std::string& reason);
     static void Save();
     static std::string FilePath();
 

@@ -1,12 +1,12 @@
 #include "engine/platform/Settings.h"
 
-#include <fstream>
+#include <optional>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/assets/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "engine/platform/FileSystem.h"
 
 namespace Engine {
 
@@ -48,14 +48,15 @@ std::vector<SettingKey> Settings::Known() {
 bool Settings::IsKnown(const std::string& name) { return Declared().contains(name); }
 
 bool Settings::LoadFile(const std::string& path) {
-    std::ifstream file(path);
-    if (!file) return false;
-    nlohmann::json root = nlohmann::json::parse(file, nullptr, false);
-    if (!root.is_object()) {
-        Log::Warning("settings file is not a JSON object: " + path);
+    std::optional<std::string> text = FileSystem::ReadText(path);
+    if (!text) return false;
+    std::string error;
+    std::optional<nlohmann::ordered_json> root = JsonRead::Parse(*text, error);
+    if (!root || !root->is_object()) {
+        Log::Warning("settings file is not a JSON object: " + path + (root ? "" : " (" + error + ")"));
         return false;
     }
-    for (auto& [key, value] : root.items()) {
+    for (const auto& [key, value] : root->items()) {
         if (value.is_string())
             Set(key, value.get<std::string>());
         else if (value.is_number() || value.is_boolean())

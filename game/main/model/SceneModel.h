@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -99,6 +100,8 @@ public:
 
     // Rebuilds the whole archive from the file.
     void LoadArchiveData();
+    // The same from the file's bytes; false when they hold no archive (not gzip, not JSON, no object).
+    bool LoadArchiveBytes(std::span<const std::uint8_t> bytes);
     // Selects the map a scene is built for.
     void LoadArchiveData(int mapId);
     // A visit starts with a fresh list of its own; the stored list stays in mapsData.

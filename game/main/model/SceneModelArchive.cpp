@@ -2,8 +2,10 @@
 #include <cstdint>
 #include <exception>
 #include <optional>
+#include <span>
 #include <string>
 
+#include "engine/assets/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/scene/GameObject.h"
@@ -27,29 +29,23 @@ using Json = SceneModel::Json;
 
 namespace {
 
-// Deeper than any archive; a limit keeps a hostile file from overflowing the
-// stack when its text is written to the log.
-constexpr int MAX_JSON_DEPTH = 64;
-
 std::string Text(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
-std::optional<Json> ReadRoot(const std::vector<std::uint8_t>& bytes) {
+std::optional<Json> ReadRoot(std::span<const std::uint8_t> bytes) {
     std::optional<std::string> text = Utils::Compressor::UnCompress(bytes);
     if (!text) {
         Log::Error("Archive file does not decompress");
         return std::nullopt;
     }
-    try {
-        Json root = Json::parse(*text, [](int depth, Json::parse_event_t, Json&) {
-            if (depth > MAX_JSON_DEPTH) throw std::runtime_error("nested too deep");
-            return true;
-        });
-        if (root.is_object()) return root;
+    std::string error;
+    std::optional<Json> root = Engine::JsonRead::Parse(*text, error);
+    if (!root) {
+        Log::Error("Archive file is not JSON: " + error);
+    } else if (!root->is_object()) {
         Log::Error("Archive file does not hold an object");
-    } catch (const std::exception& failure) {
-        Log::Error(std::string("Archive file is not JSON: ") + failure.what());
+        root.reset();
     }
-    return std::nullopt;
+    return root;
 }
 
 // Sets the unreadable archive aside before anything can save over it, with the backup in its
@@ -283,6 +279,24 @@ void StoreSaved(SceneModel& model, int mapId, const Json& map, const Json& stora
     }
 }
 
+// Without an archive everything but the index counter starts empty.
+void LoadRoot(SceneModel& model, const std::optional<Json>& root) {
+    model.storageboxData.clear();
+    for (ArchiveContainerData& container : model.archiveContainerData) container.archiveData.clear();
+    if (!root) {
+        model.mapBasicData.clear();
+        return;
+    }
+    LoadMaps(model, *root);
+    if (root->contains(SceneModel::KEY_SB_DATA)) {
+        model.storageboxData = model.ParseItemArchiveData((*root)[SceneModel::KEY_SB_DATA]);
+    }
+    for (ArchiveContainerData& container : model.archiveContainerData) {
+        if (root->contains(container.key)) container.archiveData = model.ParseItemArchiveData((*root)[container.key]);
+    }
+    LoadMapBasicData(model, *root);
+}
+
 void AppendRecord(const SceneModel& model, const Json& element, ArchiveList& list) {
     if (!element.is_object()) throw ArchiveValueError("not an object");
     const std::string id = ArchiveValue::ReadText(element, Const::AttributeName::ID);
@@ -303,20 +317,14 @@ void SceneModel::LoadArchiveData() {
     if (!bytes) return;
     std::optional<Json> root = ReadRoot(*bytes);
     if (!root) root = ReadBackupInstead(*saves);
-    if (!root) {
-        storageboxData.clear();
-        for (ArchiveContainerData& container : archiveContainerData) container.archiveData.clear();
-        mapBasicData.clear();
-        return;
-    }
-    LoadMaps(*this, *root);
-    storageboxData.clear();
-    if (root->contains(KEY_SB_DATA)) storageboxData = ParseItemArchiveData((*root)[KEY_SB_DATA]);
-    for (ArchiveContainerData& container : archiveContainerData) {
-        container.archiveData.clear();
-        if (root->contains(container.key)) container.archiveData = ParseItemArchiveData((*root)[container.key]);
-    }
-    LoadMapBasicData(*this, *root);
+    LoadRoot(*this, root);
+}
+
+bool SceneModel::LoadArchiveBytes(std::span<const std::uint8_t> bytes) {
+    mapsData.clear();
+    const std::optional<Json> root = ReadRoot(bytes);
+    LoadRoot(*this, root);
+    return root.has_value();
 }
 
 void SceneModel::LoadArchiveData(int mapId) {
@@ -409,12 +417,14 @@ void SceneModel::CheckRedundantData(int mapId, std::uint32_t index, RedundantDat
 }
 
 void SceneModel::ParseItemArchiveData(const std::string& text, ArchiveList& list) {
-    try {
-        ArchiveList records = ParseItemArchiveData(Json::parse(text));
-        list.insert(list.end(), records.begin(), records.end());
-    } catch (const Json::parse_error& failure) {
-        Log::Error(std::string("存档数据异常：") + failure.what() + "  ->  " + text);
+    std::string error;
+    std::optional<Json> array = Engine::JsonRead::Parse(text, error);
+    if (!array) {
+        Log::Error("存档数据异常：" + error + "  ->  " + text);
+        return;
     }
+    ArchiveList records = ParseItemArchiveData(*array);
+    list.insert(list.end(), records.begin(), records.end());
 }
 
 ArchiveList SceneModel::ParseItemArchiveData(const Json& array) {

@@ -11,6 +11,7 @@
 #include "engine/platform/DataFolders.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/runner/Runner.h"
+#include "tests/support/NestedJson.h"
 #include "tests/support/TempFolder.h"
 
 namespace Engine {
@@ -29,6 +30,7 @@ protected:
     }
 
     std::string FilePath() const { return folder.File(Preferences::FILE_NAME); }
+    std::string AsidePath() const { return FilePath() + Preferences::UNREADABLE_SUFFIX; }
 
     TestSupport::TempFolder folder;
     std::string previousWritablePath;
@@ -100,20 +102,45 @@ TEST_F(PreferencesTest, FileIsAJsonObjectOfTheValues) {
     EXPECT_EQ(stored, (nlohmann::json{{"name", "Ada"}, {"count", 3}}));
 }
 
-TEST_F(PreferencesTest, CorruptFileReadsAsEmptyWithAWarning) {
-    const std::vector<std::string> contents = {"{\"name\": \"Ada\"", "[1, 2, 3]", "42", "\"text\"", "", "\xFF\xFE{}"};
+TEST_F(PreferencesTest, CorruptFileReadsAsEmptyWithAWarningAndIsKeptAside) {
+    const std::vector<std::string> contents = {
+        "{\"name\": \"Ada\"",
+        "[1, 2, 3]",
+        "42",
+        "\"text\"",
+        "",
+        "\xFF\xFE{}",
+        "{\"name\": \"Ada\", \"deep\": " + TestSupport::NestedArrays(100000) + "}",
+        TestSupport::NestedArrays(100000)};
     for (const std::string& content : contents) {
+        const std::string shown = content.substr(0, 20);
         ASSERT_TRUE(FileSystem::WriteAtomic(FilePath(), content));
         Preferences::Reload();
         LogCapture log;
 
-        EXPECT_EQ(Preferences::GetString("name"), "") << content;
-        EXPECT_FALSE(Preferences::HasKey("name")) << content;
+        EXPECT_EQ(Preferences::GetString("name"), "") << shown;
+        EXPECT_FALSE(Preferences::HasKey("name")) << shown;
 
-        ASSERT_EQ(log.Entries().size(), 1u) << content;
-        EXPECT_EQ(log.Entries()[0].level, LogLevel::Warning) << content;
-        EXPECT_TRUE(log.Contains("preferences")) << content;
+        ASSERT_EQ(log.Entries().size(), 1u) << shown;
+        EXPECT_EQ(log.Entries()[0].level, LogLevel::Warning) << shown;
+        EXPECT_TRUE(log.Contains("preferences")) << shown;
+        EXPECT_EQ(FileSystem::ReadText(AsidePath()), content) << shown;
     }
+}
+
+TEST_F(PreferencesTest, SavingAfterAnUnreadableFileKeepsItsTextAside) {
+    const std::string unreadable = "{\"gameVersion\": \"1.0\", \"deep\": " + TestSupport::NestedArrays(100000) + "}";
+    ASSERT_TRUE(FileSystem::WriteAtomic(FilePath(), unreadable));
+    Preferences::Reload();
+    LogCapture log;
+
+    Preferences::SetInt("count", 5);
+    Preferences::Reload();
+
+    EXPECT_EQ(Preferences::GetInt("count"), 5);
+    EXPECT_FALSE(Preferences::HasKey("gameVersion"));
+    EXPECT_EQ(FileSystem::ReadText(AsidePath()), unreadable);
+    EXPECT_TRUE(log.Contains(AsidePath()));
 }
 
 TEST_F(PreferencesTest, WritingAfterACorruptFileStoresAValidFile) {

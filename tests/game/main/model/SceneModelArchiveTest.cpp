@@ -18,6 +18,7 @@
 #include "game/main/GameEvent.h"
 #include "game/managers/SaveManager.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/NestedJson.h"
 #include "tests/tools/packer/PackedTable.h"
 #include "tools/packer/RecordWriter.h"
 
@@ -211,6 +212,29 @@ TEST_F(SceneModelArchiveTest, AnUnreadableBackupIsLeftAsItIsAndNothingLoads) {
     EXPECT_FALSE(log.Contains("the world is loaded from the backup"));
     EXPECT_EQ(SaveManager::Instance()->LoadBackup(), garbage);
     EXPECT_FALSE(SaveManager::Instance()->LoadArchive().has_value());
+}
+
+TEST_F(SceneModelArchiveTest, BytesInMemoryLoadUpToSixtyFourLevelsOfNesting) {
+    // The root object is the first level.
+    const auto archive = [](int depth) {
+        const Json root = {{"mapsData", {MapEntry("3", {Record(1001, "chair", 3)})}},
+                           {"mapBasicData", {{"maxItemIndex", 2000}}}};
+        std::string text = root.dump();
+        text.insert(text.size() - 1, ",\"extra\":" + TestSupport::NestedArrays(depth - 1));
+        return Utils::Compressor::Compress(text);
+    };
+    FillMemory();
+    ASSERT_TRUE(model->LoadArchiveBytes(archive(64)));
+    EXPECT_EQ(Indexes(*model->FindMapArchive(3)), std::vector<std::uint32_t>{1001});
+    EXPECT_EQ(model->maxItemIndex, 2000u);
+
+    FillMemory();
+    const LogCapture log;
+    EXPECT_FALSE(model->LoadArchiveBytes(archive(65)));
+    EXPECT_TRUE(model->mapsData.empty());
+    EXPECT_TRUE(model->storageboxData.empty());
+    EXPECT_EQ(model->maxItemIndex, 1234u);
+    EXPECT_TRUE(log.Contains("nested deeper than 64 levels"));
 }
 
 TEST_F(SceneModelArchiveTest, LoadsEveryPartOfAHandWrittenFile) {

@@ -14,6 +14,7 @@
 #include "game/main/model/SceneModel.h"
 #include "game/managers/AudioManager.h"
 #include "tests/game/main/view/SceneTestWorld.h"
+#include "tests/support/NestedJson.h"
 #include "tests/support/SolidPng.h"
 #include "tests/support/UiLayout.h"
 
@@ -238,7 +239,12 @@ INSTANTIATE_TEST_SUITE_P(
     MainViewFailures, MainViewPromoHiddenTest,
     ::testing::Values(
         HiddenCase{"ServerError", "1.5", Descriptor(100), 500, 0}, HiddenCase{"BadJson", "1.5", "{\"icon\": ", 200, 0},
-        HiddenCase{"NotAnObject", "1.5", "[1, 2]", 200, 0}, HiddenCase{"VerTooHigh", "1.5", Descriptor(106), 200, 0},
+        HiddenCase{"NotAnObject", "1.5", "[1, 2]", 200, 0},
+        HiddenCase{"NestedTooDeep", "1.5",
+                   R"({"icon": "@icon.png", "url": "@list.txt", "pos": "1,2", "ver": 100, "extra": )" +
+                       TestSupport::NestedArrays(64) + "}",
+                   200, 0},
+        HiddenCase{"VerTooHigh", "1.5", Descriptor(106), 200, 0},
         HiddenCase{"NineIsOlderThanTen", "1.9", Descriptor(110), 200, 0},
         HiddenCase{"ThreePartVersion", "1.5.2", Descriptor(100), 200, 0},
         HiddenCase{"OnePartVersion", "1", Descriptor(0), 200, 0},
