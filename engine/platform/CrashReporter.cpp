@@ -16,6 +16,8 @@ std::string logPath;
 std::string header;
 bool started = false;
 constexpr int FATAL_SIGNALS[] = {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS};
+// A stack overflow leaves no room on the thread's own stack for the handler.
+alignas(16) char signalStack[64 * 1024];
 
 void WriteText(int fd, const char* text) {
     ssize_t ignored = ::write(fd, text, std::strlen(text));
@@ -51,6 +53,18 @@ void OnFatalSignal(int signalNumber) {
     std::raise(signalNumber);
 }
 
+void InstallHandlers() {
+    stack_t stack{};
+    stack.ss_sp = signalStack;
+    stack.ss_size = sizeof signalStack;
+    ::sigaltstack(&stack, nullptr);
+    struct sigaction action {};
+    action.sa_handler = OnFatalSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_ONSTACK;
+    for (int signalNumber : FATAL_SIGNALS) ::sigaction(signalNumber, &action, nullptr);
+}
+
 void OnTerminate() {
     WriteCrash("unhandled exception, terminate", 0);
     std::signal(SIGABRT, SIG_DFL);
@@ -65,7 +79,7 @@ void CrashReporter::Start(const std::string& applicationId, const std::string& f
     // Load the unwinder now: it must not allocate inside a signal handler.
     void* warmUp[1];
     ::backtrace(warmUp, 1);
-    for (int signalNumber : FATAL_SIGNALS) std::signal(signalNumber, OnFatalSignal);
+    InstallHandlers();
     std::set_terminate(OnTerminate);
     started = true;
 }
