@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
-
-#include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/assets/Instantiate.h"
+#include "engine/assets/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/net/Http.h"
 #include "engine/platform/InstalledApps.h"
+#include "engine/platform/Settings.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -24,7 +25,7 @@
 namespace Game::Main::View {
 
 using BasicScript::Component::WWWImage;
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 
 namespace {
 
@@ -34,6 +35,8 @@ constexpr float ROW_HEIGHT = 170;
 constexpr float LIST_MARGIN = 20;
 constexpr float STAR_SPACING = 24;
 constexpr int64_t MAX_STARS = 5;
+// A long list would cost a row of objects and an icon download each.
+const Engine::SettingKey PROMO_MAX_ROWS{"promoMaxRows", "50", "the most rows the recommendations page shows"};
 
 // The list comes from the network: a field of the wrong type counts as absent.
 std::string ReadString(const Json& object, const char* key) {
@@ -119,24 +122,13 @@ bool PromoView::IsInstallApp(const std::string& name, const std::vector<std::str
 void PromoView::BuildRows() {
     const std::string& text = Model::SceneModel::Instance()->promoTxt;
     if (text.empty()) return;
-    const Json list = Json::parse(text, nullptr, false);
-    if (!list.is_array()) {
-        Engine::Log::Warning("the app list is not a JSON array");
+    std::string error;
+    const std::optional<Json> list = Engine::JsonRead::Parse(text, error);
+    if (!list || !list->is_array()) {
+        Engine::Log::Warning("the app list is not a JSON array" + (list ? "" : ": " + error));
         return;
     }
-    const std::vector<std::string> allApps = GetAllApps();
-    std::vector<App> apps;
-    std::vector<App> installed;
-    for (const Json& object : list) {
-        if (!object.is_object()) continue;
-        App app{ReadString(object, "id"),  ReadString(object, "title"),
-                ReadString(object, "des"), WebAddress(object, "icon"),
-                ReadStar(object),          WebAddress(object, "url")};
-        app.install = IsInstallApp(app.id, allApps);
-        (app.install ? installed : apps).push_back(std::move(app));
-    }
-    apps.insert(apps.end(), installed.begin(), installed.end());
-
+    const std::vector<App> apps = ReadApps(*list);
     Engine::Transform* listContent = GetChild("Content/ScrollView/Viewport/Content");
     Engine::Transform* demo = listContent ? listContent->Find("Demo") : nullptr;
     if (!demo) return;
@@ -145,6 +137,33 @@ void PromoView::BuildRows() {
         rect->SetSizeDelta({rect->GetSizeDelta().x, ROW_HEIGHT * static_cast<float>(apps.size()) + LIST_MARGIN});
     }
     StartNextIcon();
+}
+
+// The not installed apps first, then the installed ones, each in list order.
+std::vector<PromoView::App> PromoView::ReadApps(const Json& list) {
+    const size_t maxRows = static_cast<size_t>(std::max(0, Engine::Settings::GetInt(PROMO_MAX_ROWS)));
+    const std::vector<std::string> allApps = GetAllApps();
+    std::vector<App> apps;
+    std::vector<App> installed;
+    size_t dropped = 0;
+    for (const Json& object : list) {
+        if (!object.is_object()) continue;
+        if (apps.size() + installed.size() == maxRows) {
+            ++dropped;
+            continue;
+        }
+        App app{ReadString(object, "id"),  ReadString(object, "title"),
+                ReadString(object, "des"), WebAddress(object, "icon"),
+                ReadStar(object),          WebAddress(object, "url")};
+        app.install = IsInstallApp(app.id, allApps);
+        (app.install ? installed : apps).push_back(std::move(app));
+    }
+    if (dropped > 0) {
+        Engine::Log::Warning("the app list has " + std::to_string(dropped) + " apps more than the " +
+                             std::to_string(maxRows) + " rows shown; they are left out");
+    }
+    apps.insert(apps.end(), installed.begin(), installed.end());
+    return apps;
 }
 
 void PromoView::BuildRow(int index, const App& app, const Engine::Transform& demo, Engine::Transform& list) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Object.h"
 #include "engine/scene/Transform.h"
 #include "game/main/view/BaseView.h"
@@ -39,6 +41,7 @@ private:
     struct App;
 
     void BuildRows();
+    std::vector<App> ReadApps(const nlohmann::ordered_json& list);
     void BuildRow(int index, const App& app, const Engine::Transform& demo, Engine::Transform& list);
     void AddIconLoader(const Engine::Transform& row, const std::string& icon);
     void StartNextIcon();

@@ -20,6 +20,7 @@
 #include "game/main/model/SceneModel.h"
 #include "game/main/view/MainView.h"
 #include "tests/game/main/view/SceneTestWorld.h"
+#include "tests/support/NestedJson.h"
 #include "tests/support/RecordingOpener.h"
 #include "tests/support/SolidPng.h"
 #include "tests/support/UiLayout.h"
@@ -248,6 +249,57 @@ TEST_F(PromoViewTest, ListThatIsNotAnArrayGivesNoRowsAndTheCloseButtonStillWorks
         ASSERT_NE(Page(), nullptr);
         EXPECT_FALSE(Page()->IsOpen());
     }
+}
+
+TEST_F(PromoViewTest, AtMostTheSetNumberOfRowsIsBuiltFromTheStartOfTheList) {
+    struct CapCase {
+        const char* maxRows;  // null: not set
+        int apps;
+        int rows;
+        const char* lastTitle;  // null: no rows
+        bool logged;
+    };
+    const CapCase cases[] = {
+        {nullptr, 60, 50, "title pkg.50", true},
+        {nullptr, 50, 50, "title pkg.last", false},
+        {"3", 5, 3, "title pkg.3", true},
+        {"0", 2, 0, nullptr, true},
+        {"-4", 2, 0, nullptr, true},
+        {"many", 60, 50, "title pkg.50", true},
+    };
+    // The last app of the list is installed: kept out by the cap, it never moves up.
+    Engine::Settings::Set("installedApps", "pkg.last");
+    ASSERT_NO_FATAL_FAILURE(OpenPage(""));
+    for (const CapCase& row : cases) {
+        SCOPED_TRACE(std::string(row.maxRows ? row.maxRows : "default") + ", " + std::to_string(row.apps) + " apps");
+        Engine::Settings::Set("promoMaxRows", row.maxRows ? row.maxRows : "");
+        Json list = Json::array({1});
+        for (int i = 1; i < row.apps; ++i) list.push_back(App("pkg." + std::to_string(i)));
+        list.push_back(App("pkg.last"));
+        Engine::LogCapture log;
+        ASSERT_NO_FATAL_FAILURE(ReopenPage(list.dump()));
+
+        ASSERT_EQ(RowCount(), row.rows);
+        EXPECT_EQ(ListHeight(), 170.0f * row.rows + 20);
+        if (row.lastTitle) {
+            EXPECT_EQ(TextOf(row.rows - 1, "Title"), row.lastTitle);
+        }
+        EXPECT_EQ(log.Contains("rows shown"), row.logged);
+    }
+}
+
+TEST_F(PromoViewTest, ListNestedDeeperThanTheLimitGivesNoRows) {
+    // The list and its object are the first two levels.
+    const auto list = [](int depth) {
+        return "[{\"id\": \"pkg.a\", \"extra\": " + TestSupport::NestedArrays(depth - 2) + "}]";
+    };
+    ASSERT_NO_FATAL_FAILURE(OpenPage(list(64)));
+    EXPECT_EQ(RowCount(), 1);
+
+    Engine::LogCapture log;
+    ASSERT_NO_FATAL_FAILURE(ReopenPage(list(65)));
+    EXPECT_EQ(RowCount(), 0);
+    EXPECT_TRUE(log.Contains("nested deeper than 64 levels"));
 }
 
 TEST_F(PromoViewTest, FailingInstalledAppQueryIsLoggedAndNothingCountsAsInstalled) {
