@@ -5,7 +5,7 @@ namespace Game::Core {
 void EventObjectHandler::operator()(BaseEvent& evt) const { call(evt); }
 
 bool EventObjectHandler::operator==(const EventObjectHandler& other) const {
-    return targetObject == other.targetObject && ownerType == other.ownerType && operationKey == other.operationKey;
+    return targetObject == other.targetObject && operationKey == other.operationKey;
 }
 
 }  // namespace Game::Core

@@ -5,8 +5,6 @@
 #include <concepts>
 #include <functional>
 #include <string>
-#include <typeindex>
-#include <typeinfo>
 
 namespace Game::Core {
 
@@ -18,7 +16,6 @@ public:
     template <typename Target, typename Owner>
     requires std::derived_from<Target, Owner> EventObjectHandler(Target* target, void (Owner::*operation)(BaseEvent&))
         : targetObject(static_cast<Owner*>(target)),
-          ownerType(typeid(Owner)),
           operationKey(reinterpret_cast<const char*>(&operation), sizeof(operation)),
           call([owner = static_cast<Owner*>(target), operation](BaseEvent& evt) { (owner->*operation)(evt); }) {}
 
@@ -29,9 +26,10 @@ private:
     // The target as the class that declares the operation, so a handler made
     // through a derived pointer equals one made through the base pointer.
     const void* targetObject;
-    std::type_index ownerType;
-    // Member-function pointers of different classes share no type; their bytes
-    // together with the declaring class identify the operation.
+    // The bytes of the member-function pointer: a function's address, or a
+    // virtual operation's slot in the object's table. On one object equal bytes
+    // reach the same code, so an override named through the derived class
+    // equals the base operation it overrides.
     std::string operationKey;
     std::function<void(BaseEvent&)> call;
 };

@@ -182,11 +182,14 @@ struct Base {
     virtual ~Base() = default;
     virtual void OnFirst(BaseEvent&) { calls.push_back("base.first"); }
     virtual void OnSecond(BaseEvent&) { calls.push_back("base.second"); }
+    void OnPlain(BaseEvent&) { calls.push_back("base.plain"); }
     std::vector<std::string> calls;
 };
 
 struct Derived : Base {
     void OnFirst(BaseEvent&) override { calls.push_back("derived.first"); }
+    // Hides the base operation of that name: another operation.
+    void OnPlain(BaseEvent&) { calls.push_back("derived.plain"); }
 };
 
 TEST(EventObjectHandlerTest, EqualityMeansSameOperationOnSameObject) {
@@ -215,14 +218,51 @@ TEST(EventObjectHandlerTest, EqualityMeansSameOperationOnSameObject) {
 
 TEST(EventObjectHandlerTest, VirtualOperationsCompareByOperationAndCallTheOverride) {
     Derived derived;
+    Derived other;
     Base* asBase = &derived;
-    EXPECT_TRUE(EventObjectHandler(&derived, &Base::OnFirst) == EventObjectHandler(asBase, &Base::OnFirst));
-    EXPECT_FALSE(EventObjectHandler(&derived, &Base::OnFirst) == EventObjectHandler(&derived, &Base::OnSecond));
+    struct Case {
+        const char* description;
+        EventObjectHandler left;
+        EventObjectHandler right;
+        bool equal;
+    };
+    const Case cases[] = {
+        {"base operation through both pointers", EventObjectHandler(&derived, &Base::OnFirst),
+         EventObjectHandler(asBase, &Base::OnFirst), true},
+        {"override named through the base and the derived class", EventObjectHandler(&derived, &Base::OnFirst),
+         EventObjectHandler(&derived, &Derived::OnFirst), true},
+        {"the same through the base pointer", EventObjectHandler(asBase, &Base::OnFirst),
+         EventObjectHandler(&derived, &Derived::OnFirst), true},
+        {"override on another object", EventObjectHandler(&derived, &Base::OnFirst),
+         EventObjectHandler(&other, &Derived::OnFirst), false},
+        {"two virtual operations", EventObjectHandler(&derived, &Base::OnFirst),
+         EventObjectHandler(&derived, &Base::OnSecond), false},
+        {"a hidden operation of the same name", EventObjectHandler(&derived, &Base::OnPlain),
+         EventObjectHandler(&derived, &Derived::OnPlain), false},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.description);
+        EXPECT_EQ(testCase.left == testCase.right, testCase.equal);
+        EXPECT_EQ(testCase.right == testCase.left, testCase.equal);
+    }
 
     BaseEvent evt(EVENT);
     EventObjectHandler(asBase, &Base::OnFirst)(evt);
     EventObjectHandler(asBase, &Base::OnSecond)(evt);
     EXPECT_EQ(derived.calls, Log({"derived.first", "base.second"}));
+}
+
+TEST_F(EventObjectTest, AnOverrideBoundThroughTheBaseAndTheDerivedClassIsOneHandler) {
+    Derived derived;
+    EXPECT_TRUE(source.Bind(EVENT, EventObjectHandler(&derived, &Base::OnFirst)));
+    EXPECT_FALSE(source.Bind(EVENT, EventObjectHandler(&derived, &Derived::OnFirst)));
+
+    BaseEvent evt(EVENT);
+    source.Fire(evt);
+    EXPECT_EQ(derived.calls, Log({"derived.first"}));
+
+    EXPECT_TRUE(source.UnBind(EVENT, EventObjectHandler(&derived, &Derived::OnFirst)));
+    EXPECT_FALSE(source.UnBind(EVENT, EventObjectHandler(&derived, &Base::OnFirst)));
 }
 
 TEST(EventParameterTest, EventWithoutParameterHoldsNone) {
