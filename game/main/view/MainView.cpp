@@ -121,7 +121,7 @@ void MainView::OnLoaded() {
     if (btnRecommend) {
         recomendImage = btnRecommend->GetGameObject()->GetComponent<Engine::Image>();
         Core::UIEventSystem::Get(*btnRecommend->GetGameObject())
-            ->AddEventListener(Engine::PointerEventKind::PointerClick, Handler(&MainView::OnBtnRecommendClick));
+            ->AddEventListener(Engine::PointerEventKind::PointerDown, Handler(&MainView::OnBtnRecommendClick));
     }
     Client::Instance->StartTask(MainLoop(WeakSelf<MainView>()));
     Client::Instance->StartTask(DownLoadPromo(WeakSelf<MainView>()));

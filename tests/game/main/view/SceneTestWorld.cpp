@@ -136,13 +136,24 @@ void SceneTestWorld::LeaveScene() {
 }
 
 void SceneTestWorld::Tap(Engine::Transform* target) {
+    ASSERT_NO_FATAL_FAILURE(TouchDown(target));
+    ASSERT_NO_FATAL_FAILURE(TouchUp(target));
+}
+
+void SceneTestWorld::TouchDown(Engine::Transform* target) { Touch(target, true); }
+
+void SceneTestWorld::TouchUp(Engine::Transform* target) { Touch(target, false); }
+
+void SceneTestWorld::Touch(Engine::Transform* target, bool down) {
     ASSERT_NE(target, nullptr);
     const auto* rect = Engine::RectTransform::Of(*target->GetGameObject());
     ASSERT_NE(rect, nullptr);
     const Engine::Vector2 centre = rect->GetCanvasCenter();
-    Engine::Input::PointerDown(0, centre);
-    Frames(1);
-    Engine::Input::PointerUp(0, centre);
+    if (down) {
+        Engine::Input::PointerDown(0, centre);
+    } else {
+        Engine::Input::PointerUp(0, centre);
+    }
     Frames(1);
 }
 

@@ -46,6 +46,8 @@ protected:
 
     // A touch down and up on the centre of an interface object, a frame each.
     void Tap(Engine::Transform* target);
+    void TouchDown(Engine::Transform* target);
+    void TouchUp(Engine::Transform* target);
 
     static Json Placement(const std::string& name, float x, float y, const Json& children = Json::array());
 
@@ -78,6 +80,7 @@ protected:
     std::string lastBuildFailure;
 
 private:
+    void Touch(Engine::Transform* target, bool down);
     void StartUp();
     void WriteTables() const;
     void WriteModels() const;

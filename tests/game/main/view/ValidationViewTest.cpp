@@ -140,12 +140,13 @@ TEST_F(ValidationViewTest, OpeningShowsTheTextsAndEmptiesTheSlotsInOrder) {
     EXPECT_EQ(gate->GetYear(), std::nullopt);
 }
 
-TEST_F(ValidationViewTest, TitleRecommendButtonOpensTheGateForThePage) {
+TEST_F(ValidationViewTest, TitleRecommendButtonOpensTheGateForThePageOnPointerDown) {
     ASSERT_NO_FATAL_FAILURE(StartTitle());
     Engine::Transform* recommend = Clr().mainView->btnRecommend.Get();
     recommend->GetGameObject()->SetActive(true);
-    Tap(recommend);
+    TouchDown(recommend);
     ASSERT_TRUE(Gate());
+    TouchUp(recommend);
     EXPECT_EQ(Gate()->validationType, ValidationView::OPEN_PROMO);
     EXPECT_TRUE(FramesUntil([this] { return Gate()->IsOpen(); }));
     EXPECT_FALSE(Clr().promoView);
