@@ -35,24 +35,31 @@ std::optional<Document> JsonRead::Parse(std::string_view text, std::string& erro
 template std::optional<nlohmann::json> JsonRead::Parse(std::string_view, std::string&);
 template std::optional<nlohmann::ordered_json> JsonRead::Parse(std::string_view, std::string&);
 
-std::optional<float> JsonRead::Float(const Json& value) {
+template <typename Document>
+std::optional<float> JsonRead::Float(const Document& value) {
     if (!value.is_number()) return std::nullopt;
-    double number = value.get<double>();
+    double number = value.template get<double>();
     if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) return std::nullopt;
     return static_cast<float>(number);
 }
 
-std::optional<int> JsonRead::Int(const Json& value) {
+template <typename Document>
+std::optional<int> JsonRead::Int(const Document& value) {
     if (value.is_number_unsigned()) {
-        uint64_t number = value.get<uint64_t>();
+        uint64_t number = value.template get<uint64_t>();
         if (number > static_cast<uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
         return static_cast<int>(number);
     }
     if (!value.is_number_integer()) return std::nullopt;
-    int64_t number = value.get<int64_t>();
+    int64_t number = value.template get<int64_t>();
     if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) return std::nullopt;
     return static_cast<int>(number);
 }
+
+template std::optional<float> JsonRead::Float(const nlohmann::json&);
+template std::optional<float> JsonRead::Float(const nlohmann::ordered_json&);
+template std::optional<int> JsonRead::Int(const nlohmann::json&);
+template std::optional<int> JsonRead::Int(const nlohmann::ordered_json&);
 
 const Json* JsonRead::Member(const Json& object, const char* key) {
     if (!object.is_object()) return nullptr;

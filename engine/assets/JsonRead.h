@@ -17,13 +17,15 @@ public:
     static constexpr int MAX_DEPTH = 64;
 
     // The document, or nullopt with the reason (the parser's message with its position).
-    // Defined for nlohmann::json and nlohmann::ordered_json.
+    // The templates are defined for nlohmann::json and nlohmann::ordered_json.
     template <typename Json = nlohmann::ordered_json>
     static std::optional<Json> Parse(std::string_view text, std::string& error);
     // Finite numbers within float range.
-    static std::optional<float> Float(const nlohmann::ordered_json& value);
+    template <typename Json = nlohmann::ordered_json>
+    static std::optional<float> Float(const Json& value);
     // Integers within int range.
-    static std::optional<int> Int(const nlohmann::ordered_json& value);
+    template <typename Json = nlohmann::ordered_json>
+    static std::optional<int> Int(const Json& value);
     // The member of an object, or null (also when the value is no object).
     static const nlohmann::ordered_json* Member(const nlohmann::ordered_json& object, const char* key);
     // An array of exactly `count` floats.

@@ -41,14 +41,15 @@ std::string Preferences::GetString(const std::string& key) {
     return found != values.end() && found->is_string() ? found->get<std::string>() : "";
 }
 
+// A stored number out of the type's range reads as absent too.
 int Preferences::GetInt(const std::string& key) {
     auto found = Values().find(key);
-    return found != values.end() && found->is_number_integer() ? found->get<int>() : 0;
+    return found != values.end() && found->is_number_integer() ? JsonRead::Int(*found).value_or(0) : 0;
 }
 
 float Preferences::GetFloat(const std::string& key) {
     auto found = Values().find(key);
-    return found != values.end() && found->is_number_float() ? found->get<float>() : 0.0f;
+    return found != values.end() && found->is_number_float() ? JsonRead::Float(*found).value_or(0.0f) : 0.0f;
 }
 
 void Preferences::SetString(const std::string& key, const std::string& value) { Store(key, value); }

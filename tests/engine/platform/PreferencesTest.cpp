@@ -91,6 +91,17 @@ TEST_F(PreferencesTest, KeyOfAnotherTypeReadsAsAbsent) {
     }
 }
 
+TEST_F(PreferencesTest, StoredNumbersOutOfRangeReadAsAbsent) {
+    ASSERT_TRUE(FileSystem::WriteAtomic(
+        FilePath(), std::string(R"({"big": 4294967297, "huge": 18446744073709551615, "low": -2147483649,)"
+                                R"( "far": 1e300, "near": -3.0e39, "fine": 2.5})")));
+    Preferences::Reload();
+
+    for (const char* key : {"big", "huge", "low"}) EXPECT_EQ(Preferences::GetInt(key), 0) << key;
+    for (const char* key : {"far", "near"}) EXPECT_EQ(Preferences::GetFloat(key), 0.0f) << key;
+    EXPECT_EQ(Preferences::GetFloat("fine"), 2.5f);
+}
+
 TEST_F(PreferencesTest, FileIsAJsonObjectOfTheValues) {
     Preferences::SetString("name", "Ada");
     Preferences::SetInt("count", 3);
