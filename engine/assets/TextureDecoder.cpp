@@ -13,6 +13,9 @@ namespace {
 constexpr uint8_t PNG_SIGNATURE[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 // Signature, chunk length, "IHDR", width, height.
 constexpr size_t IHDR_END = 24;
+constexpr size_t SIGNATURE_BYTES = 8;
+// Length, type and CRC around each chunk's data.
+constexpr size_t CHUNK_FRAME_BYTES = 12;
 
 uint32_t BigEndian32(const uint8_t* bytes) {
     return uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | uint32_t(bytes[3]);
@@ -40,9 +43,23 @@ bool TextureDecoder::CheckHeader(const std::vector<uint8_t>& bytes, std::string&
     return true;
 }
 
+// SDL_image does not notice a short read: a chunk claiming more bytes than the
+// file holds would have libpng inflate stale buffer contents for that long.
+bool TextureDecoder::CheckChunks(const std::vector<uint8_t>& bytes, std::string& error) {
+    size_t at = SIGNATURE_BYTES;
+    while (bytes.size() - at >= CHUNK_FRAME_BYTES) {
+        const uint32_t length = BigEndian32(bytes.data() + at);
+        if (length > bytes.size() - at - CHUNK_FRAME_BYTES) break;
+        if (std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0) return true;
+        at += CHUNK_FRAME_BYTES + length;
+    }
+    error = "cannot decode: the chunk at byte " + std::to_string(at) + " runs past the end of the file";
+    return false;
+}
+
 std::shared_ptr<Texture> TextureDecoder::Decode(const std::string& name, const std::vector<uint8_t>& bytes,
                                                 std::string& error) {
-    if (!CheckHeader(bytes, error)) return nullptr;
+    if (!CheckHeader(bytes, error) || !CheckChunks(bytes, error)) return nullptr;
     ++decodeCount;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* decoded = stream ? IMG_LoadTyped_RW(stream, 1, "PNG") : nullptr;

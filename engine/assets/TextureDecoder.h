@@ -10,8 +10,9 @@
 
 namespace Engine {
 
-// PNG bytes to RGBA pixels through SDL2_image. The size in the header is
-// checked before anything is decoded, so a small file cannot ask for a huge image.
+// PNG bytes to RGBA pixels through SDL2_image. The size in the header and the
+// chunk lengths are checked before anything is decoded, so a small file can
+// neither ask for a huge image nor keep the decoder busy.
 class TextureDecoder {
 public:
     static constexpr size_t MAX_FILE_BYTES = 32u << 20;
@@ -25,6 +26,8 @@ public:
 
 private:
     static bool CheckHeader(const std::vector<uint8_t>& bytes, std::string& error);
+    // Every chunk lies within the bytes, up to the end chunk.
+    static bool CheckChunks(const std::vector<uint8_t>& bytes, std::string& error);
 
     static inline uint64_t decodeCount = 0;
 };

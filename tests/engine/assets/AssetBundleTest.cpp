@@ -306,12 +306,18 @@ TEST_F(AssetBundleTest, BadImagesLogAndGiveNull) {
         const char* logged;
     };
     std::string header("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    // 40 x 90, 8-bit RGBA, then the CRC.
+    const std::string ihdr = header + std::string("\0\0\0\x28\0\0\0\x5a\x08\x06\0\0\0\0\0\0\0", 17);
     const Case cases[] = {
         {"text", "hello, not an image at all", "not a PNG"},
         {"empty", "", "not a PNG"},
         {"too wide", header + std::string("\0\0\x20\x01\0\0\0\x01", 8) + std::string(20, '\0'), "8193x1"},
         {"no pixels", header + std::string("\0\0\0\0\0\0\0\x01", 8) + std::string(20, '\0'), "0x1"},
         {"truncated", header + std::string("\0\0\0\x04\0\0\0\x04", 8) + std::string(5, '\0'), "cannot decode"},
+        {"chunk longer than the file", ihdr + std::string("\x30\0\0\x97IDAT", 8) + std::string(400, 'x'),
+         "the chunk at byte 33 runs past the end"},
+        {"no end chunk", ihdr + std::string("\0\0\0\x02IDAT\0\0\0\0\0\0", 14),
+         "the chunk at byte 47 runs past the end"},
     };
     for (const Case& c : cases) {
         std::string bundlePath = std::string("img/") + c.name;
