@@ -5,7 +5,6 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/assets/JsonRead.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/net/Http.h"
@@ -16,6 +15,7 @@
 #include "game/core/Client.h"
 #include "game/main/controller/SceneController.h"
 #include "game/main/model/SceneModel.h"
+#include "game/main/view/PromoDescriptor.h"
 #include "game/main/view/ValidationView.h"
 #include "game/managers/AudioManager.h"
 
@@ -25,8 +25,6 @@ namespace {
 
 const Engine::SettingKey PROMO_URL{"promoUrl", "", "the address of the promotion's descriptor; empty: none"};
 
-using Json = nlohmann::ordered_json;
-
 constexpr float LOGO_SWEEP_SECONDS = 3;
 constexpr float PULSE_SPEED = 1.5f;
 constexpr float BTN_RECOMMEND_MIN_VAL = 1.0f;
@@ -34,12 +32,6 @@ constexpr float BTN_RECOMMEND_MAX_VAL = 1.1f;
 // Keeps major * 100 + minor within int.
 constexpr size_t MAX_VERSION_DIGITS = 6;
 constexpr int MINOR_VERSIONS = 100;
-
-struct Promotion {
-    std::string icon;
-    std::string url;
-    Engine::Vector2 pos;
-};
 
 float Lerp(float from, float to, float t) { return std::lerp(from, to, std::clamp(t, 0.0f, 1.0f)); }
 
@@ -64,44 +56,6 @@ std::optional<int> VersionValue(std::string_view text) {
     const std::optional<int> minor = Digits(text.substr(dot + 1));
     if (!major || !minor || *minor >= MINOR_VERSIONS) return std::nullopt;
     return *major * MINOR_VERSIONS + *minor;
-}
-
-std::optional<float> Decimal(std::string_view text) {
-    const std::optional<float> value = Engine::ParseNumber<float>(text);
-    if (!value || !std::isfinite(*value)) return std::nullopt;
-    return value;
-}
-
-std::optional<Engine::Vector2> Position(std::string_view text) {
-    const size_t comma = text.find(',');
-    if (comma == std::string_view::npos) return std::nullopt;
-    const std::optional<float> x = Decimal(text.substr(0, comma));
-    const std::optional<float> y = Decimal(text.substr(comma + 1));
-    if (!x || !y) return std::nullopt;
-    return Engine::Vector2{*x, *y};
-}
-
-std::optional<std::string> TextMember(const Json& object, const char* key) {
-    const Json* member = Engine::JsonRead::Member(object, key);
-    if (!member || !member->is_string()) return std::nullopt;
-    return member->get<std::string>();
-}
-
-// Nothing unless every field is well formed, both addresses are web addresses and this version may show it.
-std::optional<Promotion> ReadPromotion(const std::string& text, int version) {
-    std::string error;
-    const std::optional<Json> document = Engine::JsonRead::Parse(text, error);
-    if (!document || !document->is_object()) return std::nullopt;
-    const std::optional<std::string> icon = TextMember(*document, "icon");
-    const std::optional<std::string> url = TextMember(*document, "url");
-    const std::optional<std::string> pos = TextMember(*document, "pos");
-    const Json* verMember = Engine::JsonRead::Member(*document, "ver");
-    const std::optional<int> ver = verMember ? Engine::JsonRead::Int(*verMember) : std::nullopt;
-    if (!icon || !url || !pos || !ver || version < *ver) return std::nullopt;
-    if (!Engine::Http::IsAllowedUrl(*icon) || !Engine::Http::IsAllowedUrl(*url)) return std::nullopt;
-    const std::optional<Engine::Vector2> position = Position(*pos);
-    if (!position) return std::nullopt;
-    return Promotion{*icon, *url, *position};
 }
 
 }  // namespace
@@ -231,12 +185,12 @@ Engine::Task MainView::DownLoadPromo(std::weak_ptr<MainView> weak) {
     const std::optional<int> version = VersionValue(Engine::Application::GetVersion());
     const std::string address = Engine::Settings::Get(PROMO_URL);
     if (!version || address.empty()) co_return;
-    std::optional<Promotion> promotion;
+    std::optional<PromoDescriptor> promotion;
     {
         std::shared_ptr<Engine::HttpRequest> descriptor = Engine::Http::Get(address);
         co_await *descriptor;
         if (!descriptor->Succeeded() || !Alive(weak)) co_return;
-        promotion = ReadPromotion(descriptor->GetText(), *version);
+        promotion = PromoDescriptor::Read(descriptor->GetText(), *version);
     }
     if (!promotion) co_return;
     std::shared_ptr<Engine::HttpRequest> list = Engine::Http::Get(promotion->url);

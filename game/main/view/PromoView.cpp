@@ -1,14 +1,11 @@
 #include "game/main/view/PromoView.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <memory>
 #include <optional>
 
 #include "engine/assets/Instantiate.h"
-#include "engine/assets/JsonRead.h"
 #include "engine/core/Log.h"
-#include "engine/net/Http.h"
 #include "engine/platform/InstalledApps.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/UrlOpener.h"
@@ -21,11 +18,11 @@
 #include "game/components/WWWImage.h"
 #include "game/main/controller/SceneController.h"
 #include "game/main/model/SceneModel.h"
+#include "game/main/view/PromoAppList.h"
 
 namespace Game::Main::View {
 
 using BasicScript::Component::WWWImage;
-using Json = nlohmann::ordered_json;
 
 namespace {
 
@@ -34,28 +31,8 @@ constexpr float ROW_TOP = -20;
 constexpr float ROW_HEIGHT = 170;
 constexpr float LIST_MARGIN = 20;
 constexpr float STAR_SPACING = 24;
-constexpr int64_t MAX_STARS = 5;
-// A long list would cost a row of objects and an icon download each.
-const Engine::SettingKey PROMO_MAX_ROWS{"promoMaxRows", "50", "the most rows the recommendations page shows"};
-
-// The list comes from the network: a field of the wrong type counts as absent.
-std::string ReadString(const Json& object, const char* key) {
-    auto found = object.find(key);
-    return found != object.end() && found->is_string() ? found->get<std::string>() : "";
-}
-
-int ReadStar(const Json& object) {
-    auto found = object.find("star");
-    if (found == object.end() || !found->is_number_integer()) return 0;
-    if (found->is_number_unsigned()) return static_cast<int>(std::min<uint64_t>(found->get<uint64_t>(), MAX_STARS));
-    return static_cast<int>(std::clamp<int64_t>(found->get<int64_t>(), 0, MAX_STARS));
-}
-
-// Only web addresses are fetched or opened.
-std::string WebAddress(const Json& object, const char* key) {
-    std::string address = ReadString(object, key);
-    return Engine::Http::IsAllowedUrl(address) ? address : "";
-}
+const Engine::SettingKey PROMO_MAX_ROWS{"promoMaxRows", std::to_string(PromoAppList::DEFAULT_MAX_ROWS),
+                                        "the most rows the recommendations page shows"};
 
 void Place(Engine::GameObject& object, Engine::Vector2 anchored) {
     object.GetTransform()->SetLocalScale({1, 1, 1});
@@ -87,16 +64,6 @@ void ShowStars(const Engine::Transform& row, int star) {
 
 }  // namespace
 
-struct PromoView::App {
-    std::string id;
-    std::string title;
-    std::string des;
-    std::string icon;
-    int star = 0;
-    std::string url;
-    bool install = false;
-};
-
 PromoView::PromoView(Controller::SceneController* clr) : BaseView("prefabs/ui/promoview", "PromoView"), clr(clr) {}
 
 void PromoView::OnLoaded() {
@@ -122,13 +89,10 @@ bool PromoView::IsInstallApp(const std::string& name, const std::vector<std::str
 void PromoView::BuildRows() {
     const std::string& text = Model::SceneModel::Instance()->promoTxt;
     if (text.empty()) return;
-    std::string error;
-    const std::optional<Json> list = Engine::JsonRead::Parse(text, error);
-    if (!list || !list->is_array()) {
-        Engine::Log::Warning("the app list is not a JSON array" + (list ? "" : ": " + error));
-        return;
-    }
-    const std::vector<App> apps = ReadApps(*list);
+    const int maxRows = Engine::Settings::GetInt(PROMO_MAX_ROWS);
+    std::optional<std::vector<PromoApp>> list = PromoAppList::Read(text, static_cast<size_t>(std::max(0, maxRows)));
+    if (!list) return;
+    const std::vector<PromoApp> apps = InstalledLast(std::move(*list));
     Engine::Transform* listContent = GetChild("Content/ScrollView/Viewport/Content");
     Engine::Transform* demo = listContent ? listContent->Find("Demo") : nullptr;
     if (!demo) return;
@@ -140,33 +104,14 @@ void PromoView::BuildRows() {
 }
 
 // The not installed apps first, then the installed ones, each in list order.
-std::vector<PromoView::App> PromoView::ReadApps(const Json& list) {
-    const size_t maxRows = static_cast<size_t>(std::max(0, Engine::Settings::GetInt(PROMO_MAX_ROWS)));
+std::vector<PromoApp> PromoView::InstalledLast(std::vector<PromoApp> apps) {
     const std::vector<std::string> allApps = GetAllApps();
-    std::vector<App> apps;
-    std::vector<App> installed;
-    size_t dropped = 0;
-    for (const Json& object : list) {
-        if (!object.is_object()) continue;
-        if (apps.size() + installed.size() == maxRows) {
-            ++dropped;
-            continue;
-        }
-        App app{ReadString(object, "id"),  ReadString(object, "title"),
-                ReadString(object, "des"), WebAddress(object, "icon"),
-                ReadStar(object),          WebAddress(object, "url")};
-        app.install = IsInstallApp(app.id, allApps);
-        (app.install ? installed : apps).push_back(std::move(app));
-    }
-    if (dropped > 0) {
-        Engine::Log::Warning("the app list has " + std::to_string(dropped) + " apps more than the " +
-                             std::to_string(maxRows) + " rows shown; they are left out");
-    }
-    apps.insert(apps.end(), installed.begin(), installed.end());
+    for (PromoApp& app : apps) app.install = IsInstallApp(app.id, allApps);
+    std::stable_partition(apps.begin(), apps.end(), [](const PromoApp& app) { return !app.install; });
     return apps;
 }
 
-void PromoView::BuildRow(int index, const App& app, const Engine::Transform& demo, Engine::Transform& list) {
+void PromoView::BuildRow(int index, const PromoApp& app, const Engine::Transform& demo, Engine::Transform& list) {
     Engine::GameObject* row = Engine::Instantiate(*demo.GetGameObject(), &list);
     if (!row) return;
     row->SetName(std::to_string(index));

@@ -3,11 +3,10 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Object.h"
 #include "engine/scene/Transform.h"
 #include "game/main/view/BaseView.h"
+#include "game/main/view/PromoAppList.h"
 
 namespace BasicScript::Component {
 class WWWImage;
@@ -38,11 +37,9 @@ public:
     std::vector<Engine::Ref<BasicScript::Component::WWWImage>> iconLoaders;
 
 private:
-    struct App;
-
     void BuildRows();
-    std::vector<App> ReadApps(const nlohmann::ordered_json& list);
-    void BuildRow(int index, const App& app, const Engine::Transform& demo, Engine::Transform& list);
+    static std::vector<PromoApp> InstalledLast(std::vector<PromoApp> apps);
+    void BuildRow(int index, const PromoApp& app, const Engine::Transform& demo, Engine::Transform& list);
     void AddIconLoader(const Engine::Transform& row, const std::string& icon);
     void StartNextIcon();
     void OnBtnCloseClick();
