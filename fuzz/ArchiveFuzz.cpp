@@ -1,17 +1,11 @@
 #include "engine/core/Log.h"
-#include "engine/platform/DataFolders.h"
-#include "engine/platform/FileSystem.h"
-#include "game/core/ClientConfig.h"
 #include "game/core/Compressor.h"
 #include "game/main/model/SceneModel.h"
-#include "game/managers/SaveManager.h"
 #include "tools/packer/RecordWriter.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <span>
-#include <string>
 #include <vector>
 
 namespace {
@@ -36,27 +30,25 @@ void ParseItemTable(SceneModel& model) {
     model.ParseItemConfig(stream);
 }
 
-std::string Setup() {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "archive-fuzz";
-    std::filesystem::create_directories(folder);
-    Engine::DataFolders::SetWritablePath(folder.string());
-    ParseItemTable(*SceneModel::Instance());
-    return BasicScript::ClientConfig::GetPersistentPath(Game::Manager::SaveManager::ARCHIVE_FILE_NAME);
+SceneModel* Setup() {
+    SceneModel* model = SceneModel::Instance();
+    ParseItemTable(*model);
+    return model;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string path = Setup();
+    static SceneModel* const model = Setup();
     // Most inputs are broken archives; their error lines would drown the fuzzer's output.
     const Engine::LogCapture quiet;
     // Inputs without the gzip magic are taken as archive text, so the JSON and record readers get explored too.
     const std::span<const std::uint8_t> input(data, size);
-    const bool gzipped = size >= 2 && data[0] == 0x1f && data[1] == 0x8b;
-    Engine::FileSystem::WriteAtomic(path, gzipped ? std::vector<std::uint8_t>(input.begin(), input.end())
-                                                  : Game::Utils::Compressor::Compress(input));
-    SceneModel* model = SceneModel::Instance();
-    model->LoadArchiveData();
+    if (size >= 2 && data[0] == 0x1f && data[1] == 0x8b) {
+        model->LoadArchiveBytes(input);
+    } else {
+        model->LoadArchiveBytes(Game::Utils::Compressor::Compress(input));
+    }
     model->LoadArchiveData(1);
     return 0;
 }
