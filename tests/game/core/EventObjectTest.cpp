@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -192,16 +193,26 @@ struct Derived : Base {
     void OnPlain(BaseEvent&) { calls.push_back("derived.plain"); }
 };
 
+struct EqualityCase {
+    const char* description;
+    EventObjectHandler left;
+    EventObjectHandler right;
+    bool equal;
+};
+
+// Equality both ways round.
+void ExpectEquality(std::span<const EqualityCase> cases) {
+    for (const EqualityCase& testCase : cases) {
+        SCOPED_TRACE(testCase.description);
+        EXPECT_EQ(testCase.left == testCase.right, testCase.equal);
+        EXPECT_EQ(testCase.right == testCase.left, testCase.equal);
+    }
+}
+
 TEST(EventObjectHandlerTest, EqualityMeansSameOperationOnSameObject) {
     Listener one{"one"};
     Listener two{"two"};
-    struct Case {
-        const char* description;
-        EventObjectHandler left;
-        EventObjectHandler right;
-        bool equal;
-    };
-    const Case cases[] = {
+    const EqualityCase cases[] = {
         {"same operation, same object", EventObjectHandler(&one, &Listener::OnRecord),
          EventObjectHandler(&one, &Listener::OnRecord), true},
         {"same operation, other object", EventObjectHandler(&one, &Listener::OnRecord),
@@ -209,24 +220,14 @@ TEST(EventObjectHandlerTest, EqualityMeansSameOperationOnSameObject) {
         {"other operation, same object", EventObjectHandler(&one, &Listener::OnRecord),
          EventObjectHandler(&one, &Listener::OnUnbindSelf), false},
     };
-    for (const Case& testCase : cases) {
-        SCOPED_TRACE(testCase.description);
-        EXPECT_EQ(testCase.left == testCase.right, testCase.equal);
-        EXPECT_EQ(testCase.right == testCase.left, testCase.equal);
-    }
+    ExpectEquality(cases);
 }
 
 TEST(EventObjectHandlerTest, VirtualOperationsCompareByOperationAndCallTheOverride) {
     Derived derived;
     Derived other;
     Base* asBase = &derived;
-    struct Case {
-        const char* description;
-        EventObjectHandler left;
-        EventObjectHandler right;
-        bool equal;
-    };
-    const Case cases[] = {
+    const EqualityCase cases[] = {
         {"base operation through both pointers", EventObjectHandler(&derived, &Base::OnFirst),
          EventObjectHandler(asBase, &Base::OnFirst), true},
         {"override named through the base and the derived class", EventObjectHandler(&derived, &Base::OnFirst),
@@ -240,11 +241,7 @@ TEST(EventObjectHandlerTest, VirtualOperationsCompareByOperationAndCallTheOverri
         {"a hidden operation of the same name", EventObjectHandler(&derived, &Base::OnPlain),
          EventObjectHandler(&derived, &Derived::OnPlain), false},
     };
-    for (const Case& testCase : cases) {
-        SCOPED_TRACE(testCase.description);
-        EXPECT_EQ(testCase.left == testCase.right, testCase.equal);
-        EXPECT_EQ(testCase.right == testCase.left, testCase.equal);
-    }
+    ExpectEquality(cases);
 
     BaseEvent evt(EVENT);
     EventObjectHandler(asBase, &Base::OnFirst)(evt);
