@@ -9,27 +9,60 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-struct TooDeep {};
+// A first pass that builds nothing: it stops at the first syntax error with
+// the parser's message, or as soon as the nesting goes too deep. (The parser's
+// own callback is no way to count: at each object's end it walks the whole
+// enclosing array, which is quadratic on a long list.)
+class SyntaxCheck : public nlohmann::json_sax<Json> {
+public:
+    std::string error;
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return Enter(); }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return Leave(); }
+    bool start_array(std::size_t) override { return Enter(); }
+    bool end_array() override { return Leave(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& problem) override {
+        error = problem.what();
+        return false;
+    }
+
+private:
+    bool Enter() {
+        if (++depth <= JsonRead::MAX_DEPTH) return true;
+        error = "nested deeper than " + std::to_string(JsonRead::MAX_DEPTH) + " levels";
+        return false;
+    }
+    bool Leave() {
+        --depth;
+        return true;
+    }
+
+    int depth = 0;
+};
 
 }  // namespace
 
 template <typename Document>
 std::optional<Document> JsonRead::Parse(std::string_view text, std::string& error) {
-    // One pass: the parser's callback sees each container open with the number of containers around it.
-    auto limitDepth = [](int depth, typename Document::parse_event_t event, Document&) {
-        using Event = typename Document::parse_event_t;
-        const bool opens = event == Event::object_start || event == Event::array_start;
-        if (opens && depth >= MAX_DEPTH) throw TooDeep();
-        return true;
-    };
-    try {
-        return Document::parse(text, limitDepth);
-    } catch (const TooDeep&) {
-        error = "nested deeper than " + std::to_string(MAX_DEPTH) + " levels";
-    } catch (const nlohmann::json::exception& problem) {
-        error = problem.what();
+    SyntaxCheck check;
+    if (!Json::sax_parse(text, &check)) {
+        error = check.error.empty() ? "not valid JSON" : check.error;
+        return std::nullopt;
     }
-    return std::nullopt;
+    Document document = Document::parse(text, nullptr, false);
+    if (document.is_discarded()) {
+        error = "not valid JSON";
+        return std::nullopt;
+    }
+    return document;
 }
 
 template std::optional<nlohmann::json> JsonRead::Parse(std::string_view, std::string&);
