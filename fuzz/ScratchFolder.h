@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -9,12 +11,18 @@ namespace FuzzSupport {
 
 // A folder of this process for the files a target reads back, in memory
 // (/dev/shm) where there is one: a file per input must not cost a disk sync.
+// It goes when the process exits.
 inline std::string ScratchFolder(const std::string& name) {
+    static std::filesystem::path folder;
     const std::filesystem::path shm = "/dev/shm";
     const std::filesystem::path base =
         std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
-    const std::filesystem::path folder = base / (name + "-" + std::to_string(::getpid()));
+    folder = base / (name + "-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    });
     return folder.string() + "/";
 }
 
