@@ -7,6 +7,7 @@ namespace Engine {
 void Input::PointerDown(int fingerId, Vector2 position) { queued.push_back({PointerAction::Down, fingerId, position}); }
 void Input::PointerMove(int fingerId, Vector2 position) { queued.push_back({PointerAction::Move, fingerId, position}); }
 void Input::PointerUp(int fingerId, Vector2 position) { queued.push_back({PointerAction::Up, fingerId, position}); }
+void Input::PointerCancel(int fingerId) { queued.push_back({PointerAction::Cancel, fingerId, {}}); }
 
 void Input::Reset() {
     touches.clear();
@@ -20,7 +21,9 @@ Touch* Input::FindTouch(int fingerId) {
 }
 
 void Input::BeginFrame() {
-    std::erase_if(touches, [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
+    std::erase_if(touches, [](const Touch& touch) {
+        return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+    });
     for (Touch& touch : touches) {
         touch.phase = TouchPhase::Stationary;
         touch.deltaPosition = {};
@@ -56,6 +59,11 @@ bool Input::Apply(const PointerEvent& event) {
             touch->deltaPosition = touch->deltaPosition + (event.position - touch->position);
             touch->position = event.position;
             touch->phase = TouchPhase::Ended;
+            return true;
+        case PointerAction::Cancel:
+            if (!touch) return true;
+            if (touch->phase == TouchPhase::Began) return false;
+            touch->phase = TouchPhase::Canceled;
             return true;
     }
     return true;

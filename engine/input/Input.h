@@ -6,7 +6,8 @@
 
 namespace Engine {
 
-enum class TouchPhase { Began, Moved, Stationary, Ended };
+// Canceled: the system took the touch away (the finger did not lift over the screen).
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
     int fingerId = 0;
@@ -22,6 +23,8 @@ public:
     static void PointerDown(int fingerId, Vector2 position);
     static void PointerMove(int fingerId, Vector2 position);
     static void PointerUp(int fingerId, Vector2 position);
+    // Ends the touch where it last was.
+    static void PointerCancel(int fingerId);
 
     static int GetTouchCount() { return static_cast<int>(touches.size()); }
     static const Touch& GetTouch(int index) { return touches[index]; }
@@ -31,7 +34,7 @@ public:
     static void Reset();
 
 private:
-    enum class PointerAction { Down, Move, Up };
+    enum class PointerAction { Down, Move, Up, Cancel };
     struct PointerEvent {
         PointerAction action;
         int fingerId;

@@ -64,6 +64,10 @@ void PointerEvents::Dispatch(const World& world) {
             if (pointer.pressed && TargetAt(world, touch.position) == pointer.pressed.Get())
                 Deliver(pointer.pressed, PointerEventKind::PointerClick, data);
             pointers.erase(touch.fingerId);
+        } else if (touch.phase == TouchPhase::Canceled) {
+            // A touch taken away is no click.
+            Deliver(pointer.pressed, PointerEventKind::PointerUp, data);
+            pointers.erase(touch.fingerId);
         }
     }
 }

@@ -118,6 +118,21 @@ TEST_F(InputTest, ReleaseAndPressAgainInOneFrameStartsANewTouchNextFrame) {
              });
 }
 
+TEST_F(InputTest, ACancelledTouchEndsWhereItLastWasAfterItsFirstFrame) {
+    RunSteps(runner, 2,
+             {
+                 {[] {
+                      Input::PointerDown(2, {4, 4});
+                      Input::PointerCancel(2);
+                  },
+                  TouchPhase::Began,
+                  {4, 4},
+                  {0, 0}},
+                 {nullptr, TouchPhase::Canceled, {4, 4}, {0, 0}},
+                 {nullptr, std::nullopt, {}, {}},
+             });
+}
+
 TEST_F(InputTest, EventsOfAnUnknownFingerAreIgnored) {
     Input::PointerMove(7, {1, 1});
     Input::PointerUp(7, {1, 1});

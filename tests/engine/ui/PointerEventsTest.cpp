@@ -91,6 +91,14 @@ TEST_F(PointerEventsTest, ReleaseElsewhereGoesUpToThePressedTargetWithoutClick) 
     }
 }
 
+TEST_F(PointerEventsTest, ACancelledTouchGoesUpWithoutClick) {
+    Input::PointerDown(0, ON_A);
+    Frame();
+    Input::PointerCancel(0);
+    Frame();
+    EXPECT_EQ(log, (Log{"A down", "A up"}));
+}
+
 TEST_F(PointerEventsTest, PressOverNothingThenReleaseOnATargetDoesNothing) {
     Input::PointerDown(0, NOWHERE);
     Frame();
