@@ -130,6 +130,11 @@ bool BaseItem::IsCharacterKind(const BaseItem* item) {
     return item && item->archiveData && item->GetScriptType() == ItemScriptTypeConst::CHARACTER;
 }
 
+// Babies are characters too.
+bool BaseItem::IsAnyCharacterKind(const BaseItem* item) {
+    return IsCharacterKind(item) || (item && item->archiveData && item->GetScriptType() == ItemScriptTypeConst::BABY);
+}
+
 void BaseItem::SetVisible(bool value) { GetGameObject()->SetActive(value); }
 
 void BaseItem::SetPosition(float x, float y, float z) { GetTransform()->SetPosition({x, y, z}); }
@@ -220,6 +225,12 @@ void BaseItem::ResetAngle() {
     const int angle = CalculateAngle();
     targetAngle = curAngle = static_cast<float>(angle);
     SetLocalRotation(targetAngle);
+    // A lying item takes its side at once; the model's height eases in.
+    if (coll && (angle > LYING_ANGLE || angle < -LYING_ANGLE)) {
+        CalculateModelOffset(angle > LYING_ANGLE);
+        curModelOffsetX = targetModelOffsetX;
+        model->SetLocalPosition({curModelOffsetX, model->GetLocalPosition().y, model->GetLocalPosition().z});
+    }
     ResetLocalScale();
 }
 
@@ -361,7 +372,7 @@ void BaseItem::CheckDontPutOtherSceneItem() {
         if (i >= childItems.size()) continue;
         BaseItem* child = childItems[i].Get();
         if (!child) continue;
-        if (child->itemData().dontPutOtherScene && IsCharacter()) {
+        if (child->itemData().dontPutOtherScene && IsAnyCharacterKind(this)) {
             ReleaseAttachItem(child);
         } else {
             child->CheckDontPutOtherSceneItem();

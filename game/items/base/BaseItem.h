@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@
 #include "game/items/base/DepthSystem.h"
 #include "game/main/model/ItemArchiveData.h"
 #include "game/managers/AudioPlayer.h"
+
+namespace Game::Main::Model {
+class TouchEventData;
+}
 
 namespace Game::Component {
 
@@ -49,13 +54,25 @@ public:
         PlaceUpperPoint = 21,
     };
 
+    enum class MoveAnimType { Static = 0, MoveToLocalPoint = 1, FreeFall = 3 };
+    enum class ZoomAnimType { Static = 0, ZoomIn = 1, ZoomOut = 2 };
+    enum class DragMoveAnimType { Static = 0, MoveUp = 1 };
+    enum class RotateAnimType { Static = 0, Rotation = 1 };
+
     using Json = nlohmann::ordered_json;
+    using TouchEventData = Main::Model::TouchEventData;
     using ItemData = Main::Model::ItemData;
     using ItemArchiveData = Main::Model::ItemArchiveData;
     using ChildNodeData = Main::Model::ChildNodeData;
     using ArchivePtr = std::shared_ptr<ItemArchiveData>;
 
     static constexpr float COAT_HANGER_Y = -0.68f;
+    static constexpr float MAX_ZOOM_TIME = 0.14f;
+    static constexpr float ZOOM_IN_SIZE = 0.12f;
+    static constexpr float DRAG_MOVE_UP_ANIM_TIME = 0.2f;
+    static constexpr int MAX_DRAG_INDEX = 100;
+    // Beyond this angle either way an item lies on its side.
+    static constexpr int LYING_ANGLE = 60;
     static constexpr int PHYSICS_LAYER_ITEM = 9;
     static constexpr int PHYSICS_LAYER_PLATFORM_SURFACE = 10;
     static constexpr int PHYSICS_LAYER_PLATFORM_AREA = 11;
@@ -71,6 +88,47 @@ public:
     std::uint32_t GetIndex() const { return archiveData->index; }
     int GetScriptType() const { return itemData().scriptType; }
     bool IsCharacter() const;
+
+    // The late pass: drag follow and the zoom, lift, rotation and model-offset easings.
+    void LateTick() override;
+    virtual void LatedUpdateDrag();
+    void LatedUpdateModelMoveAnim();
+    void TickZoomAnim();
+    void TickDragMoveAnim();
+    void TickRotateAnim();
+
+    // Touch and drag, as the scene's dispatch reports them.
+    virtual bool CanTouch();
+    bool CanDrag() const { return canDrag; }
+    virtual void TouchDown(const TouchEventData& touch);
+    virtual void TouchMove(const TouchEventData& touch);
+    virtual void TouchUp(const TouchEventData& touch);
+    // The tap.
+    virtual void QuicklyTouch(const TouchEventData& touch);
+    virtual void DoubleTouch(const TouchEventData& touch);
+    // A release over the item itself of an item that cannot be dragged.
+    virtual void TouchUpOnSameItem(const TouchEventData& touch);
+    // The drop of a released item.
+    virtual void CheckColls();
+    static int GenarateDragIndex();
+    void MoveUp();
+    virtual void ResetComponentState();
+    virtual void SetComponentTriggerEnabled(bool value);
+    virtual void OnMove();
+
+    // Drag effect and sounds.
+    virtual void PlayDragEffect(float z, int sortType);
+    virtual void StopDragEffect();
+    static void SetEffectLoop(Engine::Transform* effect, bool on);
+    virtual void PlayClickSound();
+    virtual void PlayQuicklyClickSound();
+    virtual void PlayDragSound();
+    virtual void StopDragSound();
+
+    // Colliders of the item and of what it holds.
+    virtual void SetAllCollidersEnabled(bool value);
+    virtual void SetColliderEnabled(bool value);
+    virtual void SetChildsColliderEnabled(bool value);
 
     virtual void SetVisible(bool value);
     virtual void SetPosition(float x, float y, float z);
@@ -88,10 +146,16 @@ public:
     void CheckParentScale(bool isFront, float x, float y);
     void ResetLocalScale(float x, float y);
     void ResetLocalScale();
+    void ResetChildScale();
+    virtual void FlipHorizontal(bool turnToFront);
     void SetLocalRotation(float degrees);
     float GetRotation() const;
     virtual int CalculateAngle();
     void ResetAngle();
+    virtual void PlayDragRotateAnim(bool isBack);
+    void RotateToAngle(float angle);
+    // The lying pose: "Model" shifted so the item rests on its side.
+    void CalculateModelOffset(bool isLeft);
 
     // Where held items go; each falls back to "Model", then to the own transform.
     Engine::Transform* GetPlatformPoint() const;
@@ -147,6 +211,9 @@ public:
 
     void OnDestroyed() override;
 
+    // The last drag index handed out; shared by all items.
+    static inline int globalDragIndex = 0;
+
     Engine::Ref<Engine::Transform> model;
     ArchivePtr archiveData;
     bool saveChildNodesData = true;
@@ -165,18 +232,40 @@ public:
     float originalModelOffsetX = 0;
     float originalModelOffsetY = 0;
     float targetModelOffsetY = 0;
+    MoveAnimType moveAnimType = MoveAnimType::Static;
     bool canDrag = false;
+    int dragIndex = 0;
+    // From the finger to the item while dragged.
+    Engine::Vector2 dragDifVal;
+    float originalDifValX = 0;
+    float originalDifValY = 0;
+    Engine::Vector2 dragPosition;
+    Engine::Ref<Engine::Transform> dragEfc;
+    float dragEfcZ = 0;
+    int dragEfcSortType = 0;
     Engine::Ref<Engine::BoxCollider2D> coll;
     bool isDrag = false;
+    ZoomAnimType zoomAnimType = ZoomAnimType::Static;
+    float zoomTime = 0;
+    DragMoveAnimType dragMoveAnimType = DragMoveAnimType::Static;
+    float dragMoveUpTime = 0;
+    float dragMoveUpTimePercent = 0;
+    Engine::Vector2 lastTouchPoint;
+    bool isInSBArea = false;
+    RotateAnimType rotateAnimType = RotateAnimType::Static;
     float curAngle = 0;
     float targetAngle = 0;
     bool forceStand = false;
+    float angleDif = 0;
     std::vector<Engine::Ref<Engine::Transform>> platforms;
     bool inWater = false;
     float floatValue = 0;
     float floatY = 0;
     float floatRange = 0;
     float waterHeight = 0;
+    // Real time since start-up; far in the past until the first touch, so no first release is a double touch.
+    float touchDownTime = -1e9f;
+    float lastTouchUpTime = -1e9f;
     std::uint32_t putParentItemIndex = 0;
     int putParentItemAttachType = 0;
     int putParentItemDepthType = 0;
@@ -184,6 +273,8 @@ public:
 private:
     Engine::Transform* ModelChild(const char* name, const char* missingWarning) const;
     static bool IsCharacterKind(const BaseItem* item);
+    static bool IsAnyCharacterKind(const BaseItem* item);
+    void PlayOneOf(const std::optional<std::vector<std::string>>& sounds);
     static void UnpackKindData(const Json& object, ItemArchiveData& record);
 };
 

@@ -1,0 +1,150 @@
+#include <sstream>
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "game/core/Trace.h"
+#include "game/core/const/AudioConst.h"
+#include "game/items/base/BaseItem.h"
+#include "game/main/model/TouchEventData.h"
+#include "game/main/view/Scene.h"
+#include "game/managers/AudioManager.h"
+
+namespace Game::Component {
+
+using Main::View::Scene;
+
+namespace {
+
+constexpr float QUICKLY_TOUCH_TIME = 0.1f;
+constexpr float DOUBLE_TOUCH_TIME = 0.2f;
+constexpr float FLIP_STEP = 0.2f;
+constexpr float DRAG_EFFECT_Z = -0.0004f;
+
+}  // namespace
+
+bool BaseItem::CanTouch() { return canDrag || itemData().canTouch; }
+
+void BaseItem::TouchDown(const TouchEventData& touch) {
+    touchDownTime = Engine::Time::GetRealtimeSinceStartup();
+    if (!archiveData) return;
+    PlayClickSound();
+    // Only a drag stops a running motion: a tapped item that falls goes on falling.
+    if (!canDrag) return;
+    moveAnimType = MoveAnimType::Static;
+    isDrag = true;
+    if (BaseItem* parent = parentItem.Get()) parent->ReleaseAttachItem(this);
+    ResetComponentState();
+    forceStand = false;
+    isInSBArea = touch.inSBArea;
+    dragIndex = GenarateDragIndex();
+    SetComponentTriggerEnabled(true);
+    SetCollilderTriggerEnabled(true);
+
+    const Engine::Vector3 position = GetPosition();
+    lastTouchPoint = touch.curPos;
+    dragDifVal = Engine::Vector2{position.x, position.y} - touch.curPos;
+    originalDifValX = dragDifVal.x;
+    originalDifValY = dragDifVal.y;
+    dragPosition = touch.curPos;
+    // A zoom-out still running turns around from the current size.
+    zoomAnimType = ZoomAnimType::ZoomIn;
+
+    MoveUp();
+    PlayDragRotateAnim(false);
+    PlayDragEffect(DRAG_EFFECT_Z, 0);
+    PlayDragSound();
+    Manager::AudioManager::Instance()->PlaySound(Const::AudioConst::DRAG);
+}
+
+int BaseItem::GenarateDragIndex() {
+    globalDragIndex = globalDragIndex >= MAX_DRAG_INDEX ? 1 : globalDragIndex + 1;
+    return globalDragIndex;
+}
+
+void BaseItem::MoveUp() {
+    const ItemData& kind = itemData();
+    if (kind.dragX > 0 || kind.dragY > 0 || originalDifValX != 0) {
+        dragMoveAnimType = DragMoveAnimType::MoveUp;
+        dragMoveUpTime = 0;
+    }
+}
+
+void BaseItem::TouchMove(const TouchEventData& touch) {
+    isInSBArea = touch.inSBArea;
+    if (isInSBArea || !isDrag) return;
+    if (itemData().canFlip) {
+        // Measured between two move events, so only a quick pull turns the item.
+        const float step = lastTouchPoint.x - touch.curPos.x;
+        if (step > FLIP_STEP) {
+            FlipHorizontal(false);
+        } else if (step < -FLIP_STEP) {
+            FlipHorizontal(true);
+        }
+        lastTouchPoint = touch.curPos;
+    }
+    dragPosition = touch.curPos;
+}
+
+void BaseItem::TouchUp(const TouchEventData& touch) {
+    const float now = Engine::Time::GetRealtimeSinceStartup();
+    if (now - lastTouchUpTime < DOUBLE_TOUCH_TIME) DoubleTouch(touch);
+    if (now - touchDownTime < QUICKLY_TOUCH_TIME) QuicklyTouch(touch);
+    lastTouchUpTime = now;
+    if (!isDrag) return;
+    isDrag = false;
+    zoomAnimType = ZoomAnimType::ZoomOut;
+    // Over the storage box the scene's box check takes the item instead.
+    if (!touch.inSBArea) CheckColls();
+    if (!isDestroy) PlayDragRotateAnim(true);
+    SetComponentTriggerEnabled(false);
+    SetCollilderTriggerEnabled(false);
+    depthSystem->SortBaseNode();
+    StopDragEffect();
+    StopDragSound();
+}
+
+void BaseItem::QuicklyTouch(const TouchEventData&) { PlayQuicklyClickSound(); }
+
+void BaseItem::DoubleTouch(const TouchEventData&) {}
+
+void BaseItem::TouchUpOnSameItem(const TouchEventData&) {}
+
+// Until drops are resolved a released item stays where it was let go, on the scene layer.
+void BaseItem::CheckColls() {
+    const Engine::Vector3 position = GetPosition();
+    std::ostringstream line;
+    line << "物品未找到可以放置的地表" << itemData().id << " 地图ID：" << Scene::Instance()->GetMapId() << " 位置：("
+         << position.x << ", " << position.y << ", " << position.z << ")";
+    Trace::LogError(line.str());
+    SetArchiveDataPosition(position.x, position.y);
+    Scene::Instance()->AttachItemToLayer(this, Scene::LAYER_SCENE);
+}
+
+void BaseItem::ResetComponentState() {}
+
+void BaseItem::SetComponentTriggerEnabled(bool) {}
+
+void BaseItem::OnMove() {}
+
+void BaseItem::PlayOneOf(const std::optional<std::vector<std::string>>& sounds) {
+    if (!sounds || sounds->empty()) return;
+    const int pick = Engine::Random::Main().RangeExclusive(0, static_cast<int>(sounds->size()));
+    Manager::AudioManager::Instance()->PlaySound((*sounds)[pick]);
+}
+
+void BaseItem::PlayClickSound() { PlayOneOf(itemData().clickSound); }
+
+void BaseItem::PlayQuicklyClickSound() { PlayOneOf(itemData().quicklyClickSound); }
+
+void BaseItem::PlayDragSound() {
+    const auto& sounds = itemData().dragSound;
+    if (!sounds || sounds->empty()) return;
+    const int pick = Engine::Random::Main().RangeExclusive(0, static_cast<int>(sounds->size()));
+    Manager::AudioManager::Instance()->PlayAudio((*sounds)[pick], true, GetAudioPlayer(true));
+}
+
+void BaseItem::StopDragSound() {
+    if (itemData().dragSound) RemoveAudioPlayer();
+}
+
+}  // namespace Game::Component
