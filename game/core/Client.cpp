@@ -104,7 +104,9 @@ void Client::OnParseConfig(Game::Core::BaseEvent&) {
 void Client::InitController() { sceneClr = std::make_unique<Game::Main::Controller::SceneController>(); }
 
 void Client::OnFocusChanged(bool focus) {
-    if (!focus && sceneClr) sceneClr->SaveSceneArchive();
+    if (focus || !sceneClr) return;
+    sceneClr->ReleaseAllTouch();
+    sceneClr->SaveSceneArchive();
 }
 
 void Client::AddResourceLoaderLoader(std::shared_ptr<Game::Core::Loader::ResourceLoader> loader) {
@@ -113,7 +115,12 @@ void Client::AddResourceLoaderLoader(std::shared_ptr<Game::Core::Loader::Resourc
 
 void Client::Tick() {
     if (Engine::Time::GetFrameCount() % MEMORY_COLLECTION_INTERVAL == 0) Engine::Application::CollectMemory();
+    if (sceneClr) sceneClr->Tick();
     StartQueuedLoads();
+}
+
+void Client::LateTick() {
+    if (sceneClr) sceneClr->LateTick();
 }
 
 void Client::StartQueuedLoads() {

@@ -43,6 +43,7 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void Tick() override;
+    void LateTick() override;
     void OnFocusChanged(bool focus) override;
     void OnDestroyed() override;
 

@@ -93,6 +93,7 @@ void SceneController::ChangeScene(SceneType type) {
     sceneType = type;
     targetFailed = false;
     scene->canTouch = false;
+    scene->ReleaseAllTouch();
     loadingView = std::make_shared<View::LoadingView>(this);
     loadingView->Bind(GameEvent::LOADING_VIEW_APPEAR, EventObjectHandler(this, &SceneController::OnLoadingViewAppear));
     loadingView->Bind(LoadEvent::LOAD_ERROR, EventObjectHandler(this, &SceneController::OnViewLoadFailed));
@@ -278,6 +279,12 @@ void SceneController::FallBack() {
 void SceneController::SaveSceneArchive() {
     if (scene) scene->SaveMapArchive();
 }
+
+void SceneController::Tick() { scene->Tick(); }
+
+void SceneController::LateTick() { scene->LateTick(); }
+
+void SceneController::ReleaseAllTouch() { scene->ReleaseAllTouch(); }
 
 void SceneController::OnCameraPosChange(Core::BaseEvent& evt) {
     if (scene) scene->OnCameraChange(evt.parameters.AsFloat());

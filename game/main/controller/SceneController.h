@@ -60,6 +60,10 @@ public:
     void OnSceneInitComplete() override;
     void OnSceneInitFailed(const std::string& failure) override;
     void SaveSceneArchive();
+    // Per frame and on losing focus, from the start-up component.
+    void Tick();
+    void LateTick();
+    void ReleaseAllTouch();
 
     Model::SceneModel* model = nullptr;
     View::Scene* scene = nullptr;

@@ -70,7 +70,9 @@ Scene::Scene()
       uiManager(Manager::UIManager::Instance()),
       depthManager(Manager::DepthManager::Instance()),
       assetManager(Manager::AssetBundleManager::Instance()),
-      light(Manager::LightManager::Instance()) {}
+      light(Manager::LightManager::Instance()) {
+    InitTouch();
+}
 
 int Scene::GetMapId() const { return map ? map->mapId : 0; }
 

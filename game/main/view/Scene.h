@@ -12,13 +12,16 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/input/Input.h"
 #include "engine/math/Vector.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/scene/Transform.h"
 #include "game/core/BaseEvent.h"
 #include "game/core/Singleton.h"
 #include "game/items/base/BaseItem.h"
 #include "game/main/model/MapData.h"
 #include "game/main/model/SceneModel.h"
+#include "game/main/model/TouchEventData.h"
 #include "game/main/view/Map.h"
 #include "game/main/view/StorageBox.h"
 
@@ -46,21 +49,27 @@ public:
 };
 
 // The runtime of the scene being played: builds a map's scene in a fixed
-// chain of loads, is the registry and factory of its live items, and hands
-// them to the data model when the scene is saved.
+// chain of loads, is the registry and factory of its live items, owns the
+// input of the scene and the camera's motion, and hands the items to the
+// data model when the scene is saved.
 class Scene : public Core::Singleton<Scene> {
 public:
     using BaseItem = Component::BaseItem;
     using ItemData = Model::ItemData;
     using ArchivePtr = std::shared_ptr<Model::ItemArchiveData>;
+    using TouchEventData = Model::TouchEventData;
 
     enum class CameraMoveType { Static = 0, Interia = 1, Uniform = 2, Follow = 3 };
     enum class StorageBoxCameraMoveType { Static = 0, MoveRight = 1, MoveLeft = 2 };
+    enum class StorageBoxMoveType { Static = 0, Follow = 1, Elastic = 2 };
 
     static constexpr int ELEVATOR_MAP_ID = Model::SceneModel::MAP_ARCHIVE_CONTAINER_1;
     static constexpr int LAYER_SCENE = 0;
     static constexpr int LAYER_DIST = 1;
     static constexpr int LAYER_STORAGE_BOX = 9;
+    // Finger ids 0..11 have a record; with this many fingers down nothing is dispatched.
+    static constexpr int MAX_TOUCH_NUM = 12;
+    static constexpr float MAX_CAMERA_MOVE_V = 80.0f;
 
     Scene();
 
@@ -70,6 +79,16 @@ public:
     void SaveMapArchive();
     int GetMapId() const;
     void OnCameraChange(float percent);
+
+    // Input, every frame while a scene runs: the fingers, then the positional sounds' volume.
+    void Tick();
+    void TouchDown(const Engine::Touch& touch);
+    void TouchMove(const Engine::Touch& touch);
+    void TouchUp(const Engine::Touch& touch);
+    // A touch-up for every finger on the screen, then every record cleared; the claims stay.
+    void ReleaseAllTouch();
+    // The late pass: the camera's motion.
+    void LateTick();
 
     // Scene light.
     void OpenLamp(std::uint32_t index, float val);
@@ -116,9 +135,23 @@ public:
     std::map<std::uint32_t, float> openLamps;
     CameraMoveType cameraMoveType = CameraMoveType::Static;
     StorageBoxCameraMoveType sbCameraMoveType = StorageBoxCameraMoveType::Static;
+    StorageBoxMoveType sbMoveType = StorageBoxMoveType::Static;
+    // The touch being dispatched and the records, one per finger id, made once.
+    Engine::Touch touch;
+    std::vector<TouchEventData> touchEvtDatas;
+    Engine::RaycastHit2D hit;
+    std::vector<Engine::RaycastHit2D> hits;
+    // The fingers that move the camera and scroll the box; -1 for none.
     int clrStorageBoxTouchId = -1;
+    bool isClrStorageBoxTouchExist = false;
     int clrCameraTouchId = -1;
+    bool isClrCameraTouchExist = false;
+    // Edge scrolling starts within these screen x (pixels) of the left and right edges.
+    float cameraMoveMinArea = 0;
+    float cameraMoveMaxArea = 0;
+    float cameraMoveV = 0;
     float targetCameraX = std::numeric_limits<float>::max();
+    float targetSBY = 0;
     bool isSBOpen = false;
 
 private:
@@ -151,6 +184,28 @@ private:
     Model::ArchiveContainerData* ElevatorContainer();
     bool HasModel(const ItemData& kind) const;
     void UnbindLayoutEvents();
+
+    void InitTouch();
+    void DispatchTouches();
+    // The finger's record, or null for an id outside 0..11.
+    TouchEventData* RecordOf(const Engine::Touch& touch);
+    void DropStaleClaims(int fingerId);
+    bool TouchDownStorageBoxCheck(TouchEventData& record);
+    BaseItem* TouchDownItemCheck(const TouchEventData& record);
+    void CheckTouchClrCamera(TouchEventData& record);
+    void TouchMoveStorageBoxCheck(TouchEventData& record, Engine::Vector2 screenPoint);
+    void TouchMoveItemCheck(TouchEventData& record, Engine::Vector2 screenPoint);
+    // Dragging an item into the outer fifth of the screen scrolls the camera.
+    void EdgeScroll(const TouchEventData& record, float x);
+    void StartEdgeScroll(const TouchEventData& record, float speed);
+    void StopEdgeScroll();
+    void PanCamera(TouchEventData& record, Engine::Vector2 screenPoint);
+    void ReleaseClrStorageBoxTouch(const TouchEventData& record);
+    void TouchUpItemCheck(TouchEventData& record, Engine::Vector2 screenPoint);
+    Engine::Vector2 ScreenToWorld(Engine::Vector2 screenPoint) const;
+    // The item whose model carries the collider.
+    static BaseItem* ItemOf(const Engine::RaycastHit2D& hit);
+    void LateTickCameraMove();
 
     // The scene list's records from here on came out of the storage box.
     std::size_t firstBoxRecordInScene = 0;

@@ -52,6 +52,29 @@ void StorageBox::SetFloorVisible(bool value) {
     if (floor) floor->GetGameObject()->SetActive(value);
 }
 
+void StorageBox::SetFloorColliderEnabled(bool value) {
+    if (floorColl) floorColl->SetEnabled(value);
+}
+
+void StorageBox::IsOpen(bool value) {
+    isOpen = value;
+    if (!btn) return;
+    btn->SetName(value ? "Close" : "Open");
+    btn->GetTransform()->SetLocalRotationZ(0);
+    if (!btnAnim) return;
+    if (value) {
+        btnAnim->Play(false);
+    } else {
+        btnAnim->PlayReversed();
+    }
+}
+
+float StorageBox::GetBoxY() const { return box ? box->GetLocalPosition().y : 0; }
+
+float StorageBox::CalBoxMoveY(float value) const { return std::clamp(value, boxMoveMinY, boxMoveMaxY); }
+
+float StorageBox::CalBoxStaticY(float value) const { return std::clamp(value, boxStaticMinY, boxStaticMaxY); }
+
 float StorageBox::StackHeight(const BaseItem* item) { return item->GetHeight() + CHARACTER_GAP; }
 
 bool StorageBox::Contains(const BaseItem* item) const {
@@ -64,7 +87,7 @@ void StorageBox::AddItem(BaseItem* item) {
         UpdateStorageBoxItemPosition(false, nullptr);
         return;
     }
-    if (item->coll) item->coll->SetEnabled(true);
+    item->SetColliderEnabled(true);
     boxHeight += StackHeight(item);
     items.emplace_back(item);
     SortItemsByY();

@@ -27,6 +27,13 @@ public:
     void SetScreenWidth(float halfWidth);
     void SetPositionX(float x);
     void SetFloorVisible(bool value);
+    void SetFloorColliderEnabled(bool value);
+    // Names the button "Close" while open and "Open" while closed and turns its arrow.
+    void IsOpen(bool value);
+    // The shelf's local y and its clamps to the scroll and rest ranges.
+    float GetBoxY() const;
+    float CalBoxMoveY(float value) const;
+    float CalBoxStaticY(float value) const;
 
     // Only characters are stacked; other items are ignored.
     void AddItem(Component::BaseItem* item);

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ErrorScreen.h"
 #include "game/core/Client.h"
@@ -23,9 +26,12 @@
 #include "game/main/view/MessageView.h"
 #include "game/main/view/PromoView.h"
 #include "game/main/view/ValidationView.h"
+#include "game/managers/AudioManager.h"
+#include "game/managers/CameraManager.h"
 #include "game/managers/SaveManager.h"
 #include "tests/game/main/view/SceneTestWorld.h"
 #include "tests/support/UiLayout.h"
+#include "tools/packer/SoundGenerator.h"
 
 namespace Game::Main::Controller {
 namespace {
@@ -397,6 +403,66 @@ TEST_F(SceneControllerTest, ItemsReachTheSceneThroughTheGlobalEvents) {
                          Core::EventParameter::Array({std::uint32_t{1001}, true, 0.4f}));
     Core::GlobalEventSystem::Fire(lamp);
     EXPECT_FLOAT_EQ(GetScene()->lampLight, 0.4f);
+}
+
+// The chair of map 1 held by finger 0, the view at the map's left end.
+class SceneControllerTouchTest : public SceneControllerTest {
+protected:
+    Component::BaseItem* HoldTheChair() {
+        StartGame();
+        GoTo(SceneType::SCENE_1);
+        Manager::CameraManager::Instance()->SetPositionX(0);
+        Component::BaseItem* chair = ItemOfKind("chair");
+        Engine::Input::PointerDown(0, Engine::Camera::Main()->WorldToScreen(chair->model->GetPosition()));
+        Frames(1);
+        return chair;
+    }
+
+    void WriteClip(const std::string& name) {
+        std::filesystem::create_directories(readOnly.Path() / "Audio");
+        const std::vector<int16_t> samples(Packer::SoundGenerator::SAMPLE_RATE, 100);
+        const std::vector<uint8_t> bytes = Packer::SoundGenerator::ToWav(samples);
+        std::ofstream out(readOnly.Path() / "Audio" / (name + ".wav"), std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+};
+
+TEST_F(SceneControllerTouchTest, EveryFrameTheControllerLetsTheSceneTakeTheFingers) {
+    Component::BaseItem* chair = HoldTheChair();
+    EXPECT_TRUE(chair->isDrag);
+    EXPECT_EQ(GetScene()->touchEvtDatas[0].selectItem.Get(), chair);
+}
+
+TEST_F(SceneControllerTouchTest, LosingFocusReleasesTheHeldItemBeforeSaving) {
+    Component::BaseItem* chair = HoldTheChair();
+    ASSERT_TRUE(chair->isDrag);
+    Runner().SetFocus(false);
+    EXPECT_FALSE(chair->isDrag);
+    EXPECT_FALSE(GetScene()->touchEvtDatas[0].selectItem);
+    EXPECT_TRUE(SaveManager::Instance()->LoadArchive().has_value());
+}
+
+TEST_F(SceneControllerTouchTest, AChangeOfPlaceReleasesTheHeldItemAtOnce) {
+    Component::BaseItem* chair = HoldTheChair();
+    ASSERT_TRUE(chair->isDrag);
+    Controller().ChangeScene(SceneType::MAP_VIEW);
+    EXPECT_FALSE(chair->isDrag);
+    EXPECT_FALSE(GetScene()->canTouch);
+}
+
+TEST_F(SceneControllerTouchTest, PositionalSoundsTakeTheirDistanceVolumeAlsoWhileInputIsOff) {
+    WriteClip("sound_hum");
+    StartGame();
+    GoTo(SceneType::SCENE_1);
+    Component::BaseItem* table = ItemOfKind("table");
+    auto* audio = Manager::AudioManager::Instance();
+    const Engine::Ref<Manager::AudioPlayer> player = table->GetAudioPlayer(true);
+    audio->PlayAudio("sound_hum", true, player);
+    GetScene()->canTouch = false;
+    Manager::CameraManager::Instance()->SetPositionX(table->GetPosition().x + 10);
+    Frames(1);
+    const float distance = Manager::CameraManager::Instance()->GetPosition().x - table->GetPosition().x;
+    EXPECT_NEAR(player->source->GetVolume(), 1 - (distance / 20) * (distance / 20), 1e-4f);
 }
 
 }  // namespace

@@ -228,10 +228,22 @@ void SceneTestWorld::WriteMaps() const {
 void SceneTestWorld::WriteStorageBox() const {
     Json items = Json::array();
     for (const auto& name : storageBoxItems) items.push_back(Node(name, Json::array()));
+    // As the packed box: the floor and its area on the box's layer, the button on the button layer.
+    const Json boxCollider = {{"type", "BoxCollider2D"}, {"fields", {{"size", {2, 10.24}}}}};
+    Json area = {
+        {"name", "Area"},
+        {"layer", 13},
+        {"components", {{{"type", "BoxCollider2D"}, {"fields", {{"size", {2, 10.24}}, {"isTrigger", true}}}}}}};
     Json floor = {{"name", "Floor"},
-                  {"components", {{{"type", "BoxCollider2D"}, {"fields", {{"size", {2, 10.24}}}}}}},
-                  {"children", nlohmann::ordered_json::array({Node("Anchor", Node("Box", Node("Item", items)))})}};
-    Json button = Node("Btn", Node("Open", Json::array()));
+                  {"layer", 13},
+                  {"transform", {{"position", {1, 5.12, 0}}}},
+                  {"components", Json::array({boxCollider})},
+                  {"children", Json::array({area, Node("Anchor", Node("Box", Node("Item", items)))})}};
+    Json open = {{"name", "Open"},
+                 {"layer", 14},
+                 {"components", {{{"type", "BoxCollider2D"}, {"fields", {{"size", {0.8, 1.2}}}}}}}};
+    Json button = {
+        {"name", "Btn"}, {"transform", {{"position", {-0.45, 5.12, -0.2}}}}, {"children", Json::array({open})}};
     WriteTemplate("prefabs/map/storagebox", "storagebox.prefab", Node("storagebox", {floor, button}));
 }
 

@@ -1,0 +1,63 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "game/main/view/Scene.h"
+#include "game/managers/CameraManager.h"
+
+namespace Game::Main::View {
+
+namespace {
+
+// A glide loses this share of its speed per second...
+constexpr float GLIDE_DECAY = 2;
+// ...and, below SLOW_GLIDE, one unit per second every frame; below GLIDE_STOP it stops.
+constexpr float SLOW_GLIDE = 20;
+constexpr float SLOW_GLIDE_LOSS = 1;
+constexpr float GLIDE_STOP = 2;
+// A follow covers its distance in this many seconds, up to the speed cap.
+constexpr float FOLLOW_TIME = 0.03f;
+
+}  // namespace
+
+void Scene::LateTick() {
+    if (!isGameStart) return;
+    LateTickCameraMove();
+}
+
+void Scene::LateTickCameraMove() {
+    const float dt = Engine::Time::GetDeltaTime();
+    float x = cameraManager->GetPosition().x;
+    switch (cameraMoveType) {
+        case CameraMoveType::Interia:
+            // Clamped, so a frame longer than half a second ends the glide instead of reversing it.
+            cameraMoveV *= std::max(0.0f, 1 - GLIDE_DECAY * dt);
+            if (std::fabs(cameraMoveV) < SLOW_GLIDE) {
+                if (std::fabs(cameraMoveV) < GLIDE_STOP) {
+                    cameraMoveType = CameraMoveType::Static;
+                    cameraMoveV = 0;
+                    return;
+                }
+                cameraMoveV -= std::copysign(SLOW_GLIDE_LOSS, cameraMoveV);
+            }
+            cameraManager->SetPositionX(x + cameraMoveV * dt);
+            break;
+        case CameraMoveType::Uniform:
+            cameraManager->SetPositionX(x + cameraMoveV * dt);
+            break;
+        case CameraMoveType::Follow: {
+            const float speed = std::min(std::fabs(x - targetCameraX) / FOLLOW_TIME, MAX_CAMERA_MOVE_V);
+            cameraMoveV = targetCameraX < x ? -speed : targetCameraX > x ? speed : 0;
+            x += cameraMoveV * dt;
+            const bool passed = (cameraMoveV > 0 && x > targetCameraX) || (cameraMoveV < 0 && x < targetCameraX);
+            if (passed) x = targetCameraX;
+            if (passed || cameraMoveV == 0) cameraMoveType = CameraMoveType::Static;
+            cameraManager->SetPositionX(x);
+            break;
+        }
+        case CameraMoveType::Static:
+            break;
+    }
+}
+
+}  // namespace Game::Main::View

@@ -1,0 +1,134 @@
+#include "tests/game/main/view/SceneTouchWorld.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/EventObjectHandler.h"
+#include "game/main/GameEvent.h"
+#include "game/main/model/SceneModel.h"
+#include "game/managers/CameraManager.h"
+
+namespace TestSupport {
+
+using Game::Main::Model::TouchEventData;
+
+namespace {
+
+using Game::Main::View::Scene;
+using Game::Manager::CameraManager;
+
+// Stands in for the controller, which tests of the scene do without: the scene's two passes
+// every frame, and every camera move passed on to the scene.
+class SceneDriver : public Engine::Component {
+public:
+    void OnCreate() override { CameraManager::Instance()->Bind(CAMERA_MOVED, Handler()); }
+    void OnDestroyed() override { CameraManager::Instance()->UnBind(CAMERA_MOVED, Handler()); }
+    void Tick() override { Scene::Instance()->Tick(); }
+    void LateTick() override { Scene::Instance()->LateTick(); }
+    void OnCameraMoved(Game::Core::BaseEvent& evt) { Scene::Instance()->OnCameraChange(evt.parameters.AsFloat()); }
+
+private:
+    static constexpr const char* CAMERA_MOVED = Game::Main::Event::GameEvent::CAMERA_POS_CHANGED;
+    Game::Core::EventObjectHandler Handler() {
+        return Game::Core::EventObjectHandler(this, &SceneDriver::OnCameraMoved);
+    }
+};
+
+}  // namespace
+
+void RecordingItem::TouchDown(const TouchEventData& touch) {
+    calls.push_back("down");
+    BaseItem::TouchDown(touch);
+}
+
+void RecordingItem::TouchUp(const TouchEventData& touch) {
+    calls.push_back("up");
+    BaseItem::TouchUp(touch);
+}
+
+void RecordingItem::QuicklyTouch(const TouchEventData& touch) {
+    calls.push_back("tap");
+    BaseItem::QuicklyTouch(touch);
+}
+
+void RecordingItem::DoubleTouch(const TouchEventData& touch) {
+    calls.push_back("double");
+    BaseItem::DoubleTouch(touch);
+}
+
+void RecordingItem::TouchUpOnSameItem(const TouchEventData& touch) {
+    calls.push_back("same");
+    BaseItem::TouchUpOnSameItem(touch);
+}
+
+void SceneTouchWorld::BuildTouchScene(const Json& sceneItems, const Json& boxItems) {
+    SetMap(1, sceneItems);
+    SetStorageBox(boxItems);
+    StartGame();
+    ASSERT_TRUE(BuildScene(1));
+    Engine::GameObject::Create("SceneDriver")->AddComponent<SceneDriver>();
+    // The view at the map's left end, so world x 0 to about 18 is on the screen.
+    CameraManager::Instance()->SetPositionX(0);
+    GetScene()->canTouch = true;
+}
+
+RecordingItem* SceneTouchWorld::AddRecordingItem(const std::string& kindId, float x, float y) {
+    const auto* kind = Game::Main::Model::SceneModel::Instance()->GetItemData(kindId);
+    EXPECT_NE(kind, nullptr) << kindId;
+    Engine::GameObject* root = Engine::GameObject::Create("recording." + kindId);
+    Engine::GameObject* model = Engine::GameObject::Create("Model", root->GetTransform());
+    model->GetTransform()->SetLocalPosition({0, 0.5f, 0});
+    model->AddComponent<Engine::BoxCollider2D>();
+    auto* item = root->AddComponent<RecordingItem>();
+    item->Init(BaseItem::CreateBasicData(kind, Scene::LAYER_SCENE, x, y, false));
+    item->archiveData->index = GetScene()->GenerateIndex();
+    GetScene()->AttachItemToLayer(item, Scene::LAYER_SCENE);
+    item->SetLocalScale(1, 1);
+    item->SetPosition(x, y);
+    GetScene()->AddItem(item);
+    return item;
+}
+
+Engine::Vector2 SceneTouchWorld::ScreenOf(Engine::Vector2 world) {
+    return Engine::Camera::Main()->WorldToScreen({world.x, world.y, 0});
+}
+
+Engine::Vector2 SceneTouchWorld::ScreenOf(const BaseItem* item) { return ScreenOf(item->model->GetPosition().XY()); }
+
+void SceneTouchWorld::Press(int finger, Engine::Vector2 screen, float dt) {
+    Engine::Input::PointerDown(finger, screen);
+    Frames(1, dt);
+}
+
+void SceneTouchWorld::MoveTo(int finger, Engine::Vector2 screen, float dt) {
+    Engine::Input::PointerMove(finger, screen);
+    Frames(1, dt);
+}
+
+void SceneTouchWorld::Release(int finger, Engine::Vector2 screen, float dt) {
+    Engine::Input::PointerUp(finger, screen);
+    Frames(1, dt);
+}
+
+void SceneTouchWorld::Cancel(int finger, float dt) {
+    Engine::Input::PointerCancel(finger);
+    Frames(1, dt);
+}
+
+TouchEventData& SceneTouchWorld::Record(int finger) const {
+    return GetScene()->touchEvtDatas[static_cast<size_t>(finger)];
+}
+
+float SceneTouchWorld::CameraX() const { return CameraManager::Instance()->GetPosition().x; }
+
+void SceneTouchWorld::SlideBoxOpen() {
+    auto& box = *GetScene()->storageBox;
+    box.difValX = 2;
+    box.SetPositionX(CameraX());
+    box.SetFloorVisible(true);
+    GetScene()->isSBOpen = true;
+}
+
+}  // namespace TestSupport
