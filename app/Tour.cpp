@@ -1,6 +1,9 @@
 #include "app/Tour.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -10,6 +13,9 @@
 
 #include "app/GameScreen.h"
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameRecorder.h"
@@ -23,7 +29,9 @@
 #include "game/main/controller/SceneController.h"
 #include "game/main/model/SceneModel.h"
 #include "game/main/view/PromoView.h"
+#include "game/main/view/Scene.h"
 #include "game/main/view/ValidationView.h"
+#include "game/managers/CameraManager.h"
 #include "game/managers/UIManager.h"
 
 namespace {
@@ -50,6 +58,83 @@ constexpr SampleApp SAMPLE_APPS[] = {
     {"demo.clock", "Tick Tock", "Learn the time with a friendly clock", 3, "assets/sprite/maps/art/clock.png"},
 };
 
+using Game::Component::BaseItem;
+using Game::Main::View::Scene;
+
+constexpr int ITEM_MASK = 1 << 9;
+constexpr float QUERY_LENGTH = 15;
+// A pull covers this share of the screen's width, away from the edges that scroll the camera.
+constexpr float PULL_SHARE = 0.35f;
+constexpr float PULL_ZONE_MIN = 0.25f;
+constexpr float PULL_ZONE_MAX = 0.75f;
+constexpr int PULL_FRAMES = 30;
+// Enough for a dragged item to catch up with the finger and finish its zoom, or a released one to settle.
+constexpr int SETTLE_FRAMES = 30;
+// The background is pressed this high up the screen, above the rooms' furniture.
+constexpr float BACKGROUND_HEIGHT = 0.92f;
+constexpr int STROKE_MOVES = 12;
+constexpr int MAX_STROKES = 20;
+constexpr float PAN_TOLERANCE = 0.05f;
+constexpr float DROP_TOLERANCE = 0.001f;
+constexpr float LEAST_PULL = 1;
+constexpr int SAMPLES_PER_SIDE = 5;
+
+Engine::Vector2 ScreenOf(Engine::Vector3 world) { return Engine::Camera::Main()->WorldToScreen(world); }
+
+Engine::Vector2 WorldOf(Engine::Vector2 screen) { return Engine::Camera::Main()->ScreenToWorld(screen).XY(); }
+
+std::string Text(Engine::Vector2 point) {
+    return std::string("(").append(std::to_string(point.x)).append(", ").append(std::to_string(point.y)).append(")");
+}
+
+BaseItem* ItemOf(const Engine::RaycastHit2D& hit) {
+    Engine::Transform* holder = hit.collider->GetTransform()->GetParent();
+    return holder ? holder->GetGameObject()->GetComponent<BaseItem>() : nullptr;
+}
+
+bool HasLiveChild(const BaseItem& item) {
+    return std::any_of(item.childItems.begin(), item.childItems.end(), [](const auto& child) { return bool(child); });
+}
+
+// The free draggable item of the scene layer nearest the middle of the view, away from its edges.
+BaseItem* FreeItemNearTheMiddle() {
+    const auto width = static_cast<float>(Engine::Screen::GetWidth());
+    BaseItem* nearest = nullptr;
+    float nearestDistance = std::numeric_limits<float>::max();
+    for (const auto& held : Scene::Instance()->items) {
+        BaseItem* item = held.Get();
+        if (!item || !item->CanDrag() || item->IsCharacter() || item->parentItem || HasLiveChild(*item) ||
+            !item->model || item->archiveData->layer != Scene::LAYER_SCENE) {
+            continue;
+        }
+        const Engine::Vector2 screen = ScreenOf(item->model->GetPosition());
+        const float distance = std::fabs(screen.x - width / 2);
+        if (screen.x < PULL_ZONE_MIN * width || screen.x > PULL_ZONE_MAX * width || distance >= nearestDistance) {
+            continue;
+        }
+        nearest = item;
+        nearestDistance = distance;
+    }
+    return nearest;
+}
+
+// A point of the item's own collider under which there is nothing but the item.
+std::optional<Engine::Vector2> UncoveredPoint(const BaseItem& item) {
+    if (!item.coll) return std::nullopt;
+    const Engine::BoxCollider2D& box = *item.coll;
+    for (int i = 0; i < SAMPLES_PER_SIDE * SAMPLES_PER_SIDE; ++i) {
+        const float u = (0.5f + static_cast<float>(i % SAMPLES_PER_SIDE)) / SAMPLES_PER_SIDE - 0.5f;
+        const float v = (0.5f + static_cast<float>(i / SAMPLES_PER_SIDE)) / SAMPLES_PER_SIDE - 0.5f;
+        const Engine::Vector3 local{box.offset.x + u * box.size.x, box.offset.y + v * box.size.y, 0};
+        const Engine::Vector2 point = item.model->TransformPoint(local).XY();
+        const auto hits = Engine::Physics2D::RaycastAll(point, {0, 0}, QUERY_LENGTH, ITEM_MASK);
+        const bool onlyItem = !hits.empty() && std::all_of(hits.begin(), hits.end(),
+                                                           [&](const auto& hit) { return ItemOf(hit) == &item; });
+        if (onlyItem) return point;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Tour::Tour(Engine::Runner& runner) : runner(runner) {}
@@ -61,12 +146,128 @@ bool Tour::Play(const std::string& screenshotFolder) {
         return false;
     }
     for (const Place& place : PLACES) {
-        if (!TapPlace(place) || !WaitForScene() || !Shoot("scene" + std::to_string(place.mapId)) || !TapGameBack() ||
-            !WaitForMap()) {
+        if (!TapPlace(place) || !WaitForScene() || !Shoot("scene" + std::to_string(place.mapId)) ||
+            !DragAndPan(place) || !TapGameBack() || !WaitForMap()) {
             return false;
         }
     }
-    return TapMapBack() && WaitForTitle() && VisitRecommendations();
+    return RevisitDragPlace() && TapMapBack() && WaitForTitle() && VisitRecommendations();
+}
+
+bool Tour::DragAndPan(const Place& place) {
+    if (place.mapId != DRAG_MAP_ID) return true;
+    const std::string name = "scene" + std::to_string(place.mapId);
+    const float start = Game::Manager::CameraManager::Instance()->GetPosition().x;
+    return TakeAnItem() && PullTheItemAcross() && Shoot(name + "-held") && LetTheItemGo() && Shoot(name + "-dropped") &&
+           PanTo(std::numeric_limits<float>::max()) && Shoot(name + "-far-end") && PanTo(start);
+}
+
+bool Tour::RevisitDragPlace() {
+    const auto place = std::find_if(PLACES.begin(), PLACES.end(),
+                                    [](const Place& candidate) { return candidate.mapId == DRAG_MAP_ID; });
+    return TapPlace(*place) && WaitForScene() && CheckDroppedItem() && TapGameBack() && WaitForMap();
+}
+
+bool Tour::TakeAnItem() {
+    if (!Scene::Instance()->isGameStart || !Engine::Camera::Main()) return Fail("taking an item: no scene runs");
+    BaseItem* item = FreeItemNearTheMiddle();
+    if (!item) return Fail("taking an item: no free draggable item in view");
+    fingerAt = ScreenOf(item->model->GetPosition());
+    takenFrom = item->GetPosition().XY();
+    Engine::Input::PointerDown(TOUCH_FINGER, fingerAt);
+    runner.Frame(FRAME_DELTA);
+    if (!item->isDrag) return Fail("taking an item: " + item->itemData().id + " was not taken");
+    draggedIndex = item->GetIndex();
+    return true;
+}
+
+bool Tour::PullTheItemAcross() {
+    const auto width = static_cast<float>(Engine::Screen::GetWidth());
+    const float pull = PULL_SHARE * width * (fingerAt.x > width / 2 ? -1.0f : 1.0f);
+    for (int frame = 1; frame <= PULL_FRAMES; ++frame) {
+        Engine::Input::PointerMove(TOUCH_FINGER, fingerAt + Engine::Vector2{pull * frame / PULL_FRAMES, 0});
+        runner.Frame(FRAME_DELTA);
+    }
+    fingerAt.x += pull;
+    Frames(SETTLE_FRAMES);
+    return true;
+}
+
+bool Tour::LetTheItemGo() {
+    BaseItem* item = Scene::Instance()->GetItem(draggedIndex);
+    if (!item || !item->isDrag) return Fail("letting the item go: no item is held");
+    Engine::Input::PointerUp(TOUCH_FINGER, fingerAt);
+    Frames(1 + SETTLE_FRAMES);
+    if (item->isDrag) return Fail("letting the item go: " + item->itemData().id + " is still held");
+    droppedAt = item->GetPosition().XY();
+    if ((droppedAt - takenFrom).Length() < LEAST_PULL) {
+        return Fail("letting the item go: " + item->itemData().id + " did not move from " + Text(takenFrom));
+    }
+    return true;
+}
+
+bool Tour::CheckDroppedItem() {
+    BaseItem* item = Scene::Instance()->GetItem(draggedIndex);
+    if (!item) return Fail("the item let go in place " + std::to_string(DRAG_MAP_ID) + " is gone");
+    const Engine::Vector2 at = item->GetPosition().XY();
+    if ((at - droppedAt).Length() > DROP_TOLERANCE) {
+        return Fail(item->itemData().id + " is at " + Text(at) + ", let go at " + Text(droppedAt));
+    }
+    return true;
+}
+
+bool Tour::PanTo(float cameraX) {
+    auto* camera = Game::Manager::CameraManager::Instance();
+    const float target = camera->CalculateX(cameraX);
+    const float halfWidth = static_cast<float>(Engine::Screen::GetWidth()) / 2;
+    for (int stroke = 0; stroke < MAX_STROKES; ++stroke) {
+        const float remaining = target - camera->GetPosition().x;
+        if (std::fabs(remaining) <= PAN_TOLERANCE) return true;
+        // The background follows the finger, so the finger moves against the camera.
+        if (!Stroke(std::clamp(-remaining / camera->pixelWSize, -halfWidth, halfWidth),
+                    BACKGROUND_HEIGHT * static_cast<float>(Engine::Screen::GetHeight()))) {
+            return false;
+        }
+    }
+    return Fail("panning to x " + std::to_string(target) + ": not reached after " + std::to_string(MAX_STROKES) +
+                " strokes");
+}
+
+// Held still before the lift, so the camera settles on the finger instead of gliding on.
+bool Tour::Stroke(float pixels, float screenY) {
+    const auto width = static_cast<float>(Engine::Screen::GetWidth());
+    const Engine::Vector2 start{pixels < 0 ? PULL_ZONE_MAX * width : PULL_ZONE_MIN * width, screenY};
+    if (!Engine::Physics2D::RaycastAll(WorldOf(start), {0, 0}, QUERY_LENGTH, ITEM_MASK).empty()) {
+        return Fail("panning: an item lies under the background point " + Text(start));
+    }
+    Engine::Input::PointerDown(TOUCH_FINGER, start);
+    runner.Frame(FRAME_DELTA);
+    for (int move = 1; move <= STROKE_MOVES; ++move) {
+        Engine::Input::PointerMove(TOUCH_FINGER, start + Engine::Vector2{pixels * move / STROKE_MOVES, 0});
+        runner.Frame(FRAME_DELTA);
+    }
+    Frames(SETTLE_FRAMES);
+    Engine::Input::PointerUp(TOUCH_FINGER, start + Engine::Vector2{pixels, 0});
+    Frames(1 + SETTLE_FRAMES);
+    return true;
+}
+
+bool Tour::TapItem(const std::string& kindId) {
+    BaseItem* item = Scene::Instance()->GetItemById(kindId);
+    if (!item || !item->model) return Fail("tapping " + kindId + ": no such item in the scene");
+    if (!PanTo(item->GetPosition().x)) return false;
+    const std::optional<Engine::Vector2> point = UncoveredPoint(*item);
+    if (!point) return Fail("tapping " + kindId + ": other items cover it");
+    const Engine::Vector2 screen = ScreenOf({point->x, point->y, 0});
+    Engine::Input::PointerDown(TOUCH_FINGER, screen);
+    runner.Frame(FRAME_DELTA);
+    Engine::Input::PointerUp(TOUCH_FINGER, screen);
+    runner.Frame(FRAME_DELTA);
+    return true;
+}
+
+void Tour::Frames(int count) {
+    for (int frame = 0; frame < count; ++frame) runner.Frame(FRAME_DELTA);
 }
 
 // Without a network the title view fetches no promotion, so the tour supplies a list and opens the

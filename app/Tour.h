@@ -1,14 +1,19 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "app/LocalHttpServer.h"
+#include "engine/math/Vector.h"
 
 namespace Engine {
 class Runner;
+}
+namespace Game::Component {
+class BaseItem;
 }
 
 // A scripted visit of the running game without a window: it waits for the
@@ -25,6 +30,8 @@ public:
     // Until the place behind button C has been visited once, only C opens.
     static constexpr std::array<Place, 5> PLACES{
         {{"BtnSceneC", 2}, {"BtnSceneA", 5}, {"BtnSceneB", 4}, {"BtnSceneD", 1}, {"BtnSceneE", 3}}};
+    // The place where the tour drags an item and pans to the far end.
+    static constexpr int DRAG_MAP_ID = 1;
     static constexpr int MAX_WAIT_FRAMES = 600;
     static constexpr float FRAME_DELTA = 1.0f / 60;
 
@@ -50,6 +57,18 @@ public:
     // error screen if one is shown.
     bool Screenshot(const std::string& path);
 
+    // In a running scene, a finger takes the free draggable item nearest the screen's centre, pulls it across
+    // the room over several frames and, once it hangs under the finger, lets it go.
+    bool TakeAnItem();
+    bool PullTheItemAcross();
+    bool LetTheItemGo();
+    // The item let go last is where it was let go.
+    bool CheckDroppedItem();
+    // Strokes of a finger on the background until the camera is at x (kept within its range).
+    bool PanTo(float cameraX);
+    // A tap on a point of the first item of the kind that no other item covers, panned into view first.
+    bool TapItem(const std::string& kindId);
+
     const std::string& GetFailure() const { return failure; }
 
 private:
@@ -65,6 +84,17 @@ private:
     bool Fail(const std::string& reason);
     // Into the folder given to Play, numbered in order; nothing before Play.
     bool Shoot(const std::string& name);
+    // In the drag place: the drag with its pictures, then the pan to the far end and back.
+    bool DragAndPan(const Place& place);
+    // Back into the drag place to see the item where it was let go.
+    bool RevisitDragPlace();
+    bool Stroke(float pixels, float screenY);
+    void Frames(int count);
+
+    std::uint32_t draggedIndex = 0;
+    Engine::Vector2 fingerAt;
+    Engine::Vector2 takenFrom;
+    Engine::Vector2 droppedAt;
 
     Engine::Runner& runner;
     int shots = 0;

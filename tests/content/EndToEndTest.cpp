@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -11,6 +13,7 @@
 #include "game/core/StartUpScene.h"
 #include "game/main/model/SceneModel.h"
 #include "game/main/view/Scene.h"
+#include "game/managers/AudioManager.h"
 #include "game/managers/SaveManager.h"
 #include "game/managers/UIManager.h"
 #include "tests/support/GameTest.h"
@@ -109,6 +112,58 @@ TEST_F(EndToEndTest, TheToursRecommendationsPageShowsItsSampleIcons) {
         EXPECT_GT(sprite->texture->width, 16) << row;
         EXPECT_GT(sprite->texture->height, 16) << row;
     }
+}
+
+const Tour::Place& Home() {
+    return *std::find_if(Tour::PLACES.begin(), Tour::PLACES.end(),
+                         [](const Tour::Place& place) { return place.mapId == Tour::DRAG_MAP_ID; });
+}
+
+Game::Component::BaseItem* HeldItem() {
+    for (const auto& item : Scene::Instance()->items) {
+        if (item && item->isDrag) return item.Get();
+    }
+    return nullptr;
+}
+
+bool IsPlaying(const std::string& sound) {
+    for (const auto& player : Game::Manager::AudioManager::Instance()->soundsPlayers) {
+        const auto& clip = player.source ? player.source->GetClip() : nullptr;
+        if (clip && clip->GetName() == sound && player.source->IsPlaying()) return true;
+    }
+    return false;
+}
+
+TEST_F(EndToEndTest, AtHomeADragMovesAnItemATapReachesAFixedOneAndTheDropOutlivesAVisit) {
+    LogCapture log;
+    ASSERT_TRUE(tour.WaitForTitle()) << tour.GetFailure();
+    ASSERT_TRUE(tour.TapStart()) << tour.GetFailure();
+    ASSERT_TRUE(tour.WaitForMap()) << tour.GetFailure();
+    // Only the first place opens until it has been visited.
+    ASSERT_TRUE(tour.TapPlace(Tour::PLACES.front()) && tour.WaitForScene()) << tour.GetFailure();
+    ASSERT_TRUE(tour.TapGameBack() && tour.WaitForMap()) << tour.GetFailure();
+    ASSERT_TRUE(tour.TapPlace(Home()) && tour.WaitForScene()) << tour.GetFailure();
+
+    ASSERT_TRUE(tour.TakeAnItem()) << tour.GetFailure();
+    Game::Component::BaseItem* item = HeldItem();
+    ASSERT_NE(item, nullptr);
+    const std::uint32_t index = item->GetIndex();
+    const Engine::Vector3 from = item->GetPosition();
+    ASSERT_TRUE(tour.PullTheItemAcross() && tour.LetTheItemGo()) << tour.GetFailure();
+    const Engine::Vector3 to = item->GetPosition();
+    EXPECT_GT(std::fabs(to.x - from.x), 3);
+    EXPECT_NEAR(to.y, from.y, 1e-3f);
+
+    ASSERT_TRUE(tour.TapItem("toybox")) << tour.GetFailure();
+    EXPECT_TRUE(IsPlaying("sound_popper"));
+    EXPECT_FALSE(Scene::Instance()->GetItemById("toybox")->isDrag);
+
+    ASSERT_TRUE(tour.TapGameBack() && tour.WaitForMap()) << tour.GetFailure();
+    ASSERT_TRUE(tour.TapPlace(Home()) && tour.WaitForScene()) << tour.GetFailure();
+    EXPECT_TRUE(tour.CheckDroppedItem()) << tour.GetFailure();
+    ASSERT_NE(Scene::Instance()->GetItem(index), nullptr);
+    EXPECT_NEAR(Scene::Instance()->GetItem(index)->GetPosition().x, to.x, 1e-3f);
+    EXPECT_EQ(Problems(log), "");
 }
 
 }  // namespace
