@@ -98,7 +98,7 @@ public:
     void TickRotateAnim();
 
     // Touch and drag, as the scene's dispatch reports them.
-    virtual bool CanTouch();
+    virtual bool CanTouch() const;
     bool CanDrag() const { return canDrag; }
     virtual void TouchDown(const TouchEventData& touch);
     virtual void TouchMove(const TouchEventData& touch);

@@ -22,7 +22,7 @@ constexpr float DRAG_EFFECT_Z = -0.0004f;
 
 }  // namespace
 
-bool BaseItem::CanTouch() { return canDrag || itemData().canTouch; }
+bool BaseItem::CanTouch() const { return canDrag || itemData().canTouch; }
 
 void BaseItem::TouchDown(const TouchEventData& touch) {
     touchDownTime = Engine::Time::GetRealtimeSinceStartup();

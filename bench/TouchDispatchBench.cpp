@@ -1,0 +1,120 @@
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "bench/PackedPlace.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/platform/Device.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "game/items/base/BaseItem.h"
+#include "game/main/view/Scene.h"
+
+namespace {
+
+using Game::Component::BaseItem;
+using Game::Main::View::Scene;
+
+constexpr int ITEM_COUNT = 400;
+constexpr int FINGERS = 3;
+constexpr int ITEM_MASK = 1 << 9;
+// Each frame every finger moves this far and back, inside the middle of the screen.
+constexpr float WIGGLE_PIXELS = 20;
+
+// The place of 400 items with three fingers each holding a draggable item in the middle of the view.
+class ThreeFingerDrag {
+public:
+    ThreeFingerDrag() : place("touch-dispatch-bench", ITEM_COUNT, 0) {
+        // The scene's passes, as the dropped controller would run them.
+        place.runner->AddStageHook(Engine::FrameStage::Update, [] { Scene::Instance()->Tick(); });
+        place.runner->AddStageHook(Engine::FrameStage::Late, [] { Scene::Instance()->LateTick(); });
+        built = place.Build();
+        if (!built) return;
+        Scene::Instance()->canTouch = true;
+        for (const auto& held : Scene::Instance()->items) {
+            if (static_cast<int>(fingers.size()) == FINGERS) break;
+            BaseItem* item = held.Get();
+            if (!item || !item->CanDrag() || item->parentItem || !item->model) continue;
+            const Engine::Vector2 screen = Engine::Camera::Main()->WorldToScreen(item->model->GetPosition());
+            const auto width = static_cast<float>(Engine::Screen::GetWidth());
+            if (screen.x < 0.3f * width || screen.x > 0.7f * width || !Free(screen)) continue;
+            if (FirstTouchableAt(item->model->GetPosition().XY()) != item) continue;
+            Engine::Input::PointerDown(static_cast<int>(fingers.size()), screen);
+            fingers.push_back(screen);
+        }
+        place.Frame();
+    }
+
+    bool Ready() const {
+        if (!built || static_cast<int>(fingers.size()) != FINGERS) return false;
+        int dragged = 0;
+        for (const auto& item : Scene::Instance()->items) dragged += item && item->isDrag ? 1 : 0;
+        return dragged == FINGERS;
+    }
+
+    void MoveFingers(int frame) {
+        const float offset = frame % 2 == 0 ? WIGGLE_PIXELS : 0;
+        for (int finger = 0; finger < FINGERS; ++finger) {
+            Engine::Input::PointerMove(finger, fingers[finger] + Engine::Vector2{offset, 0});
+        }
+    }
+
+    Bench::PackedPlace place;
+
+private:
+    // Not on an item another finger holds.
+    bool Free(Engine::Vector2 screen) const {
+        for (const Engine::Vector2& taken : fingers) {
+            if ((taken - screen).Length() < 40) return false;
+        }
+        return true;
+    }
+
+    // The item a touch-down there takes: the first touchable one under the point.
+    static const BaseItem* FirstTouchableAt(Engine::Vector2 world) {
+        for (const auto& hit : Engine::Physics2D::RaycastAll(world, {0, 0}, 15, ITEM_MASK)) {
+            const auto* item = hit.collider->GetTransform()->GetParent()->GetGameObject()->GetComponent<BaseItem>();
+            if (item && item->CanTouch()) return item;
+        }
+        return nullptr;
+    }
+
+    bool built = false;
+    std::vector<Engine::Vector2> fingers;
+};
+
+// Each benchmarked frame moves the three fingers, then runs the step.
+template <typename Step>
+void WhileDragging(benchmark::State& state, Step step) {
+    const Engine::LogCapture quiet;
+    ThreeFingerDrag drag;
+    if (!drag.Ready()) {
+        state.SkipWithError("three items were not taken");
+        return;
+    }
+    int frame = 0;
+    for (auto _ : state) {
+        drag.MoveFingers(++frame);
+        step(drag);
+    }
+}
+
+// The scene's input step alone: this frame's touches, then the three moves dispatched to their items.
+void BM_TouchDispatchOfThreeDraggingFingersAmong400Items(benchmark::State& state) {
+    WhileDragging(state, [](ThreeFingerDrag&) {
+        Engine::Input::BeginFrame();
+        Scene::Instance()->Tick();
+    });
+}
+BENCHMARK(BM_TouchDispatchOfThreeDraggingFingersAmong400Items);
+
+// A whole frame of the running game while three fingers drag, the 400 items' late passes included.
+void BM_FrameWithThreeDraggingFingersAmong400Items(benchmark::State& state) {
+    WhileDragging(state, [](ThreeFingerDrag& drag) { drag.place.Frame(); });
+}
+BENCHMARK(BM_FrameWithThreeDraggingFingersAmong400Items)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
