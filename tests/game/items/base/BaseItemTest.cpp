@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/main/model/SceneModel.h"
 #include "tests/game/main/view/SceneTestWorld.h"
@@ -175,6 +176,46 @@ TEST_F(BaseItemTest, AKeepsakeHeldByACharacterStaysOnItsMap) {
     EXPECT_FALSE(keepsake->parentItem);
     EXPECT_EQ(keepsake->archiveData->layer, 0);
     EXPECT_EQ(keepsake->archiveData->mapId, 1);
+}
+
+TEST_F(BaseItemTest, ABabyEnteringTheBoxAlsoLeavesWhatMayNotTravelBehind) {
+    AddKind("baby", 123, "baby", 1);
+    SetMap(1, {Placement("keepsake", 4, 1), Placement("baby", 6, 1)});
+    StartGame();
+    ASSERT_TRUE(BuildScene(1));
+    BaseItem* baby = ItemOfKind("baby");
+    BaseItem* keepsake = ItemOfKind("keepsake");
+    ASSERT_TRUE(baby->AttachItem(keepsake, DepthType::Front, BaseItem::AttachType::RightHandTake, true));
+    baby->CheckDontPutOtherSceneItem();
+    EXPECT_FALSE(keepsake->parentItem);
+}
+
+TEST_F(BaseItemTest, TheColliderSwitchesReachThePlatformAreasAndWhatTheItemHolds) {
+    modelChildren["shelf"] =
+        Json::array({{{"name", "PlatformTop"},
+                      {"components", {{{"type", "BoxCollider2D"}}}},
+                      {"children", {{{"name", "Surface"}, {"components", {{{"type", "BoxCollider2D"}}}}}}}}});
+    AddKind("shelf", 0, "shelf", 2).canPlaceTypes = std::vector<int>{1};
+    SetMap(1, {Placement("shelf", 4, 1), Placement("cup", 8, 1)});
+    StartGame();
+    ASSERT_TRUE(BuildScene(1));
+    BaseItem* shelf = ItemOfKind("shelf");
+    BaseItem* cup = ItemOfKind("cup");
+    ASSERT_TRUE(shelf->AttachItem(cup, DepthType::Front, BaseItem::AttachType::Place, true));
+    Engine::Transform* area = shelf->model->Find("PlatformTop");
+    const auto enabled = [](Engine::Transform* node) {
+        return node->GetGameObject()->GetComponent<Engine::BoxCollider2D>()->IsEnabled();
+    };
+    for (bool value : {false, true}) {
+        shelf->SetAllCollidersEnabled(value);
+        EXPECT_EQ(shelf->coll->IsEnabled(), value);
+        EXPECT_EQ(enabled(area), value);
+        EXPECT_EQ(enabled(area->Find("Surface")), value);
+        EXPECT_EQ(cup->coll->IsEnabled(), value);
+    }
+    shelf->SetColliderEnabled(false);
+    EXPECT_TRUE(enabled(area));
+    EXPECT_TRUE(cup->coll->IsEnabled());
 }
 
 TEST_F(BaseItemTest, ResetStateGivesAKeepsakeBackOnlyToACharacterOnTheMap) {
