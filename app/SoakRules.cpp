@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
-#include <optional>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -23,6 +22,7 @@ namespace {
 
 using Game::Component::BaseItem;
 using Game::Main::Model::SceneModel;
+using Game::Main::Model::TouchEventData;
 using Game::Main::View::Scene;
 
 // What the rules look at, gathered once for all of them.
@@ -30,8 +30,10 @@ struct Sight {
     // Every item on an object that is not being destroyed, in the whole world.
     std::vector<BaseItem*> liveItems;
     std::vector<BaseItem*> draggedItems;
-    // The fingers on the screen this frame; one lifted in this frame is no longer among them.
+    // The fingers on the screen this frame; one lifted or taken away in this frame is no longer among them.
     std::vector<int> fingersDown;
+    // The scene's per-finger records that hold an item.
+    std::vector<const TouchEventData*> takingRecords;
 
     bool IsDown(int finger) const {
         return std::find(fingersDown.begin(), fingersDown.end(), finger) != fingersDown.end();
@@ -45,6 +47,11 @@ struct Rule {
 
 std::string Name(const BaseItem& item) {
     return "item " + std::to_string(item.GetIndex()) + " (" + item.itemData().id + ")";
+}
+
+// "<item><how> <finger>".
+std::string Taken(const TouchEventData& record, const char* how) {
+    return Name(*record.selectItem) + how + " " + std::to_string(record.fingerId);
 }
 
 void CollectLiveItems(const Engine::Transform& node, std::vector<BaseItem*>& found) {
@@ -61,7 +68,11 @@ Sight Look() {
     std::copy_if(sight.liveItems.begin(), sight.liveItems.end(), std::back_inserter(sight.draggedItems),
                  [](const BaseItem* item) { return item->isDrag; });
     for (const Engine::Touch& touch : Engine::Input::GetTouches()) {
-        if (touch.phase != Engine::TouchPhase::Ended) sight.fingersDown.push_back(touch.fingerId);
+        const bool gone = touch.phase == Engine::TouchPhase::Ended || touch.phase == Engine::TouchPhase::Canceled;
+        if (!gone) sight.fingersDown.push_back(touch.fingerId);
+    }
+    for (const TouchEventData& record : Scene::Instance()->touchEvtDatas) {
+        if (record.selectItem) sight.takingRecords.push_back(&record);
     }
     return sight;
 }
@@ -96,15 +107,24 @@ std::string NoTouchUnderTheCurtain(const Sight& sight) {
     if (!controller || !controller->loadingView) return "";
     if (Scene::Instance()->canTouch) return "the scene takes touches while the curtain is up";
     if (!sight.draggedItems.empty()) return Name(*sight.draggedItems.front()) + " is dragged while the curtain is up";
+    if (!sight.takingRecords.empty()) {
+        return Taken(*sight.takingRecords.front(), " is taken by finger") + " while the curtain is up";
+    }
     return "";
 }
 
-// A finger drags one item at the most, and an item is let go when its finger is lifted.
+// An item is let go when its finger is lifted, and a dragged item is held by a finger that is down.
 std::string NoDragWithoutItsFinger(const Sight& sight) {
-    if (sight.draggedItems.size() <= sight.fingersDown.size()) return "";
-    return "dragged items: " + std::to_string(sight.draggedItems.size()) +
-           ", fingers down: " + std::to_string(sight.fingersDown.size()) + ", the first " +
-           Name(*sight.draggedItems.front());
+    for (const TouchEventData* record : sight.takingRecords) {
+        if (!sight.IsDown(record->fingerId)) return Taken(*record, " is still taken by finger") + ", which is up";
+    }
+    for (const BaseItem* item : sight.draggedItems) {
+        const bool held = std::any_of(sight.takingRecords.begin(), sight.takingRecords.end(), [&](const auto* record) {
+            return record->selectItem.Get() == item && sight.IsDown(record->fingerId);
+        });
+        if (!held) return Name(*item) + " is dragged by no finger that is down";
+    }
+    return "";
 }
 
 // The camera and the storage box are each moved by one finger at the most, and only while it is down.
@@ -151,7 +171,8 @@ std::string SoakRules::FirstBroken() {
 std::string SoakRules::BrokenArchive(int mapId) {
     SceneModel& model = *SceneModel::Instance();
     const std::shared_ptr<Game::Main::Model::ArchiveList> left = model.FindMapArchive(mapId);
-    const std::optional<size_t> leftItems = left ? std::optional(left->size()) : std::nullopt;
+    // Taken before the load, which may refill the same list.
+    const size_t leftItems = left ? left->size() : 0;
     const size_t leftInBox = model.storageboxData.size();
     std::string problem;
     {
@@ -162,10 +183,9 @@ std::string SoakRules::BrokenArchive(int mapId) {
     const std::string archive = "the archive saved on leaving place " + std::to_string(mapId);
     if (!problem.empty()) return archive + " does not load: " + problem;
     const std::shared_ptr<Game::Main::Model::ArchiveList> loaded = model.FindMapArchive(mapId);
-    if (leftItems && !loaded) return archive + " does not hold the place";
-    if (leftItems && loaded->size() != *leftItems) {
-        return archive + " holds " + std::to_string(loaded->size()) + " of its " + std::to_string(*leftItems) +
-               " items";
+    if (left && !loaded) return archive + " does not hold the place";
+    if (left && loaded->size() != leftItems) {
+        return archive + " holds " + std::to_string(loaded->size()) + " of its " + std::to_string(leftItems) + " items";
     }
     if (model.storageboxData.size() != leftInBox) {
         return archive + " holds " + std::to_string(model.storageboxData.size()) + " of the storage box's " +

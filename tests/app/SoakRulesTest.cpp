@@ -51,6 +51,11 @@ void Lift(Engine::Runner& runner, int finger) {
     runner.Frame(FRAME);
 }
 
+// The scene's record of the finger holds the item, as a touch-down on it leaves it.
+void Take(int finger, BaseItem& item) {
+    Scene::Instance()->touchEvtDatas[static_cast<size_t>(finger)].selectItem = &item;
+}
+
 void StartLeaving() { GameScreen::Controller()->ChangeScene(Game::Main::Controller::SceneType::MAP_VIEW); }
 
 // The packed game in PLACE.
@@ -133,24 +138,50 @@ const RuleCase RULE_CASES[] = {
          return "no touch under the curtain reaches an item: " + Name(FirstItem()) +
                 " is dragged while the curtain is up";
      }},
+    {"ItemTakenUnderTheCurtain",
+     [](Engine::Runner& runner) {
+         Press(runner, 0);
+         StartLeaving();
+         Take(0, FirstItem());
+         return "no touch under the curtain reaches an item: " + Name(FirstItem()) +
+                " is taken by finger 0 while the curtain is up";
+     }},
     {"ItemDraggedWithNoFingerDown",
      [](Engine::Runner&) {
          FirstItem().isDrag = true;
-         return "no item stays dragged once its finger is up: dragged items: 1, fingers down: 0, the first " +
-                Name(FirstItem());
+         return "no item stays dragged once its finger is up: " + Name(FirstItem()) +
+                " is dragged by no finger that is down";
      }},
-    {"ItemDraggedByItsFinger",
+    {"ItemTakenByAFingerThatIsUp",
+     [](Engine::Runner& runner) {
+         Press(runner, 1);
+         Lift(runner, 1);
+         Take(1, FirstItem());
+         return "no item stays dragged once its finger is up: " + Name(FirstItem()) +
+                " is still taken by finger 1, which is up";
+     }},
+    {"ItemDraggedAndTakenByItsFinger",
      [](Engine::Runner& runner) {
          Press(runner, 0);
+         Take(0, FirstItem());
          FirstItem().isDrag = true;
          return std::string();
      }},
-    {"TwoItemsDraggedByOneFinger",
+    {"ItemTakenByAFingerUpWhileAnotherIsDown",
      [](Engine::Runner& runner) {
          Press(runner, 0);
+         Take(1, FirstItem());
+         FirstItem().isDrag = true;
+         return "no item stays dragged once its finger is up: " + Name(FirstItem()) +
+                " is still taken by finger 1, which is up";
+     }},
+    {"SecondItemDraggedByTheFirstOnesFinger",
+     [](Engine::Runner& runner) {
+         Press(runner, 0);
+         Take(0, FirstItem());
          FirstItem().isDrag = SecondItem().isDrag = true;
-         return std::string(
-             "no item stays dragged once its finger is up: dragged items: 2, fingers down: 1, the first item ");
+         return "no item stays dragged once its finger is up: " + Name(SecondItem()) +
+                " is dragged by no finger that is down";
      }},
     {"CameraHeldByAFingerThatIsUp",
      [](Engine::Runner&) {
