@@ -12,9 +12,10 @@ namespace {
 std::string LongList() {
     std::string text = "[";
     for (int row = 0; text.size() < Engine::Http::DEFAULT_MAX_BYTES - 200; ++row) {
-        const std::string id = "pkg." + std::to_string(row);
-        text += (row > 0 ? "," : "") + std::string("{\"id\":\"") + id + "\",\"title\":\"" + id + "\",\"des\":\"about " +
-                id + "\",\"icon\":\"https://example.org/" + id + ".png\",\"star\":3}";
+        const std::string id = std::string("pkg.").append(std::to_string(row));
+        if (row > 0) text += ',';
+        text += "{\"id\":\"" + id + "\",\"title\":\"" + id + "\",\"des\":\"about " + id +
+                "\",\"icon\":\"https://example.org/" + id + ".png\",\"star\":3}";
     }
     return text + "]";
 }
