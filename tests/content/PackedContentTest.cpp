@@ -11,9 +11,11 @@
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Instantiate.h"
+#include "engine/audio/AudioClips.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Body2D.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/platform/DataFolders.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/ParticleEmitter.h"
@@ -25,6 +27,7 @@
 #include "game/core/GameComponents.h"
 #include "game/core/ParseUtil.h"
 #include "game/core/SingletonRegistry.h"
+#include "game/core/const/AudioConst.h"
 #include "game/core/const/ItemScriptTypeConst.h"
 #include "game/main/model/SceneModel.h"
 #include "game/managers/AssetBundleManager.h"
@@ -47,6 +50,7 @@ using Game::Utils::ByteStream;
 const fs::path DATA = PLAY_PACKED_DATA_DIR;
 constexpr const char* MODEL_PREFIX = "prefabs/model/";
 constexpr const char* CHARACTER_TEMPLATE = "prefabs/model/characterresmodel";
+const std::string AUDIO_FOLDER = "Audio/";
 
 std::string Problems(const LogCapture& capture) {
     std::string lines;
@@ -417,6 +421,20 @@ TEST_F(PackedContentTest, EveryCharacterFindsTheSpritesOfItsParts) {
 }
 
 std::string MapPath(int id) { return "prefabs/map/map" + std::to_string(id); }
+
+// The game plays clips by the names of its table and the items by the names in their kinds.
+TEST_F(PackedContentTest, EveryClipTheGameOrAnItemPlaysIsPacked) {
+    Engine::DataFolders::SetReadOnlyPath(DATA.string());
+    std::set<std::string> names(Game::Const::AudioConst::ALL.begin(), Game::Const::AudioConst::ALL.end());
+    for (const ItemData& kind : AllItems()) {
+        for (const auto& sounds : {kind.dragSound, kind.clickSound, kind.quicklyClickSound}) {
+            for (const std::string& name : sounds.value_or(std::vector<std::string>{})) names.insert(name);
+        }
+    }
+    LogCapture capture;
+    for (const std::string& name : names) EXPECT_TRUE(Engine::AudioClips::Load(AUDIO_FOLDER + name)) << name;
+    EXPECT_EQ(Problems(capture), "");
+}
 
 TEST_F(PackedContentTest, EveryMapHasItsLayersGroundAndABorderPastTheStartView) {
     const SceneModel model;

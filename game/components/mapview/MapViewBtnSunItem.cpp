@@ -1,4 +1,5 @@
 #include "game/components/mapview/MapViewBtnSunItem.h"
+#include "game/core/const/AudioConst.h"
 
 #include <algorithm>
 
@@ -28,7 +29,7 @@ bool MapViewBtnSunItem::Touch() {
     isPlayAnim = true;
     isChanged = false;
     animTimer = 0;
-    Game::Manager::AudioManager::Instance()->PlaySound("sound_btn_1");
+    Game::Manager::AudioManager::Instance()->PlaySound(Game::Const::AudioConst::BTN_1);
     return true;
 }
 

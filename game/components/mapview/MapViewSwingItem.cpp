@@ -1,4 +1,5 @@
 #include "game/components/mapview/MapViewSwingItem.h"
+#include "game/core/const/AudioConst.h"
 
 #include <cmath>
 #include <numbers>
@@ -22,7 +23,7 @@ void MapViewSwingItem::OnStart() {
 
 void MapViewSwingItem::Touch() {
     if (isShake) return;
-    Game::Manager::AudioManager::Instance()->PlaySound("sound_btn_1");
+    Game::Manager::AudioManager::Instance()->PlaySound(Game::Const::AudioConst::BTN_1);
     isShake = true;
     shakeStage = 0;
     shakeAngle = SHAKE_ANGLE;

@@ -1,4 +1,5 @@
 #include "game/components/mapview/MapViewTouchItemA.h"
+#include "game/core/const/AudioConst.h"
 
 #include <cmath>
 #include <numbers>
@@ -21,7 +22,7 @@ void MapViewTouchItemA::OnStart() {
 
 void MapViewTouchItemA::Touch() {
     if (isPlayAnim) return;
-    Game::Manager::AudioManager::Instance()->PlaySound("sound_btn_1");
+    Game::Manager::AudioManager::Instance()->PlaySound(Game::Const::AudioConst::BTN_1);
     isPlayAnim = true;
     isUp = true;
     difVal = START_STRENGTH;

@@ -10,6 +10,8 @@ struct AudioConst {
     static constexpr const char* MAIN_SCENE = "music_main_scene";
 
     static constexpr const char* RESET = "sound_btn_reset";
+    // Played when the reset button is let go.
+    static constexpr const char* RESET_2 = "sound_btn_reset_2";
     static constexpr const char* DRAG = "sound_drag";
     static constexpr const char* PUT_DOWN = "sound_put_down";
     static constexpr const char* GRILLING = "sound_grilling";
@@ -124,10 +126,11 @@ struct AudioConst {
     static constexpr const char* WINDOW_BREAK_2 = "sound_window_break_2";
 
     // Every clip name, music first; the content packer makes one clip for each.
-    static constexpr std::array<const char*, 115> ALL = {
+    static constexpr std::array<const char*, 116> ALL = {
         MAIN_VIEW,
         MAIN_SCENE,
         RESET,
+        RESET_2,
         DRAG,
         PUT_DOWN,
         GRILLING,

@@ -1,4 +1,5 @@
 #include "game/main/view/GameView.h"
+#include "game/core/const/AudioConst.h"
 
 #include "game/components/UIEventSystem.h"
 #include "game/main/controller/SceneController.h"
@@ -32,7 +33,7 @@ void GameView::SetMaskVisible(bool value) {
 
 void GameView::OnBtnBackDown() {
     btnBackObj->ZoomIn();
-    Manager::AudioManager::Instance()->PlaySound("sound_btn_1", 0);
+    Manager::AudioManager::Instance()->PlaySound(Const::AudioConst::BTN_1, 0);
 }
 
 void GameView::OnBtnBackRelease() { btnBackObj->ZoomOut(); }

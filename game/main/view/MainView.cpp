@@ -1,4 +1,5 @@
 #include "game/main/view/MainView.h"
+#include "game/core/const/AudioConst.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,11 +80,11 @@ void MainView::OnLoaded() {
     }
     Client::Instance->StartTask(MainLoop(WeakSelf<MainView>()));
     Client::Instance->StartTask(DownLoadPromo(WeakSelf<MainView>()));
-    Manager::AudioManager::Instance()->PlayMusic("music_main_view");
+    Manager::AudioManager::Instance()->PlayMusic(Const::AudioConst::MAIN_VIEW);
 }
 
 void MainView::OnBtnStartDown() {
-    Manager::AudioManager::Instance()->PlaySound("sound_btn_1");
+    Manager::AudioManager::Instance()->PlaySound(Const::AudioConst::BTN_1);
     isStartAnimPlaying = false;
     Client::Instance->StartTask(BtnStartZoomIn(WeakSelf<MainView>()));
     if (mask) mask->SetActive(true);

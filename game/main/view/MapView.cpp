@@ -1,4 +1,5 @@
 #include "game/main/view/MapView.h"
+#include "game/core/const/AudioConst.h"
 
 #include <algorithm>
 #include <array>
@@ -96,7 +97,7 @@ void MapView::OnLoaded() {
     InitBtnBack();
     mask = ComponentOf<Engine::Image>(GetChild("Mask"));
     sky = ComponentOf<Engine::Image>(GetChild("Sky"));
-    AudioManager::Instance()->PlayMusic("music_main_scene");
+    AudioManager::Instance()->PlayMusic(Const::AudioConst::MAIN_SCENE);
     IsSunVisibled(SaveManager::Instance()->IsMapViewSun());
     InitBtnSun();
 }
@@ -138,7 +139,7 @@ void MapView::AddButtonScript(Engine::Transform* image) {
 void MapView::BindPlaceButton(Engine::Transform* image, const Engine::Ref<ButtonObject>& button) {
     auto* events = Core::UIEventSystem::Get(*image->GetGameObject());
     events->AddEventListener(PointerEventKind::PointerDown, Handler<MapView>([button](MapView&) {
-                                 AudioManager::Instance()->PlaySound("sound_btn_1");
+                                 AudioManager::Instance()->PlaySound(Const::AudioConst::BTN_1);
                                  if (button) button->ZoomIn();
                              }));
     auto release = Handler<MapView>([button](MapView&) {
@@ -186,7 +187,7 @@ void MapView::InitBtnBack() {
     btnBackObj->InitParams(1.25f, 1.25f, 1, 1);
     auto* events = Core::UIEventSystem::Get(*back->GetGameObject());
     events->AddEventListener(PointerEventKind::PointerDown, Handler<MapView>([](MapView& view) {
-                                 AudioManager::Instance()->PlaySound("sound_btn_1");
+                                 AudioManager::Instance()->PlaySound(Const::AudioConst::BTN_1);
                                  if (view.btnBackObj) view.btnBackObj->ZoomIn();
                              }));
     auto release = Handler<MapView>([](MapView& view) {
@@ -219,7 +220,7 @@ void MapView::OnBtnResetDown() {
     if (isBtnResetFillAnimPlaying) return;
     isInBtnResetArea = true;
     if (!resetAudioPlayer) resetAudioPlayer = AudioManager::Instance()->CreateAudioPlayer(transform.Get(), false);
-    AudioManager::Instance()->PlayAudio("sound_btn_reset", false, resetAudioPlayer);
+    AudioManager::Instance()->PlayAudio(Const::AudioConst::RESET, false, resetAudioPlayer);
     Client::Instance->StartTask(Zoom(WeakSelf<MapView>(), true));
     Client::Instance->StartTask(Fill(WeakSelf<MapView>()));
 }
@@ -232,7 +233,7 @@ void MapView::OnBtnResetRelease() {
 
 void MapView::ExitBtnReset() {
     AudioManager::Instance()->StopAudio(resetAudioPlayer);
-    AudioManager::Instance()->PlayAudio("sound_btn_reset_2", false, resetAudioPlayer);
+    AudioManager::Instance()->PlayAudio(Const::AudioConst::RESET_2, false, resetAudioPlayer);
     Client::Instance->StartTask(Zoom(WeakSelf<MapView>(), false));
     Client::Instance->StartTask(Unfill(WeakSelf<MapView>()));
 }

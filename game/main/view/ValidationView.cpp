@@ -1,4 +1,5 @@
 #include "game/main/view/ValidationView.h"
+#include "game/core/const/AudioConst.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,7 +37,7 @@ constexpr float SHAKE_SPEED = 5;
 constexpr float SHAKE_END = 4;
 constexpr float SHAKE_DISTANCE = 10;
 
-void PlayClick() { Manager::AudioManager::Instance()->PlaySound("sound_btn_1"); }
+void PlayClick() { Manager::AudioManager::Instance()->PlaySound(Const::AudioConst::BTN_1); }
 
 // Wide integers: the settings can be anything a file holds.
 bool IsAcceptedYear(std::optional<int> year, int currentYear) {

@@ -26,10 +26,10 @@ bool IsDecimal(const std::string& text) {
     return true;
 }
 
-TEST(AudioConstTest, AllListsOneHundredFifteenDistinctClipNames) {
+TEST(AudioConstTest, AllListsOneHundredSixteenDistinctClipNames) {
     std::set<std::string> names(AudioConst::ALL.begin(), AudioConst::ALL.end());
 
-    EXPECT_EQ(names.size(), 115u);
+    EXPECT_EQ(names.size(), 116u);
     EXPECT_EQ(std::string(AudioConst::ALL.front()), "music_main_view");
     EXPECT_EQ(std::string(AudioConst::ALL[1]), "music_main_scene");
     for (size_t i = 2; i < AudioConst::ALL.size(); ++i) {
@@ -43,7 +43,7 @@ TEST(AudioConstTest, SoundsWithTheirOwnWordAndPrefixesKeepThatValue) {
         const char* expected;
     };
     const Case cases[] = {
-        {AudioConst::RESET, "sound_btn_reset"},   {AudioConst::CAR_EXTINGUISHER, "sound_extinguisher"},
+        {AudioConst::RESET, "sound_btn_reset"},   {AudioConst::RESET_2, "sound_btn_reset_2"},   {AudioConst::CAR_EXTINGUISHER, "sound_extinguisher"},
         {AudioConst::FAN, "sound_fan_1"},         {AudioConst::CAT_, "sound_cat_"},
         {AudioConst::SHIT, "sound_shit_"},        {AudioConst::BTN_1, "sound_btn_1"},
         {AudioConst::UMBERLLA, "sound_umberlla"},
