@@ -45,7 +45,7 @@ std::string ShownName() {
 
 std::optional<Engine::Vector2> ColliderMiddle(const Engine::BoxCollider2D& collider) {
     const Engine::Transform& holder = *collider.GetGameObject()->GetTransform();
-    return GameScreen::ScreenPointOf(holder.TransformPoint({collider.offset.x, collider.offset.y, 0}));
+    return GameScreen::ScreenPointOf(holder.TransformPoint({collider.GetOffset().x, collider.GetOffset().y, 0}));
 }
 
 // The box's button is a collider in the world, under the scene's own touch handling.

@@ -125,7 +125,9 @@ std::optional<Engine::Vector2> UncoveredPoint(const BaseItem& item) {
     for (int i = 0; i < SAMPLES_PER_SIDE * SAMPLES_PER_SIDE; ++i) {
         const float u = (0.5f + static_cast<float>(i % SAMPLES_PER_SIDE)) / SAMPLES_PER_SIDE - 0.5f;
         const float v = (0.5f + static_cast<float>(i / SAMPLES_PER_SIDE)) / SAMPLES_PER_SIDE - 0.5f;
-        const Engine::Vector3 local{box.offset.x + u * box.size.x, box.offset.y + v * box.size.y, 0};
+        const Engine::Vector2 offset = box.GetOffset();
+        const Engine::Vector2 size = box.GetSize();
+        const Engine::Vector3 local{offset.x + u * size.x, offset.y + v * size.y, 0};
         const Engine::Vector2 point = item.model->TransformPoint(local).XY();
         const auto hits = Engine::Physics2D::RaycastAll(point, {0, 0}, QUERY_LENGTH, ITEM_MASK);
         const bool onlyItem = !hits.empty() && std::all_of(hits.begin(), hits.end(),

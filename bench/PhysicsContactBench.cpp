@@ -44,8 +44,8 @@ public:
         }
         for (int i = 0; i < moverCount; ++i) {
             Engine::GameObject* mover = items[i * items.size() / moverCount];
-            mover->GetTransform()->GetChild(0)->GetGameObject()->GetComponent<Engine::BoxCollider2D>()->isTrigger =
-                true;
+            mover->GetTransform()->GetChild(0)->GetGameObject()->GetComponent<Engine::BoxCollider2D>()->SetTrigger(
+                true);
             mover->AddComponent<ContactCounter>();
             movers.push_back(mover->GetTransform());
         }
@@ -66,8 +66,8 @@ private:
         Engine::GameObject* area = Engine::GameObject::Create("Platform", root->GetTransform());
         area->GetTransform()->SetLocalPosition({X(), Y(), 0});
         auto* collider = area->AddComponent<Engine::BoxCollider2D>();
-        collider->size = {random.RangeInclusive(1.0f, 2.5f), 0.5f};
-        collider->isTrigger = true;
+        collider->SetSize({random.RangeInclusive(1.0f, 2.5f), 0.5f});
+        collider->SetTrigger(true);
     }
 
     void AddItem(Engine::GameObject* root) {
@@ -77,7 +77,7 @@ private:
         item->AddComponent<Engine::Body2D>();
         Engine::GameObject* model = Engine::GameObject::Create("Model", item->GetTransform());
         auto* collider = model->AddComponent<Engine::BoxCollider2D>();
-        collider->size = {random.RangeInclusive(0.3f, 1.5f), random.RangeInclusive(0.3f, 1.5f)};
+        collider->SetSize({random.RangeInclusive(0.3f, 1.5f), random.RangeInclusive(0.3f, 1.5f)});
         items.push_back(item);
     }
 

@@ -31,7 +31,7 @@ public:
             Engine::GameObject* model = Engine::GameObject::Create("Model", item->GetTransform());
             model->SetLayer(ITEM_LAYER);
             auto* collider = model->AddComponent<Engine::BoxCollider2D>();
-            collider->size = {random.RangeInclusive(0.3f, 1.5f), random.RangeInclusive(0.3f, 1.5f)};
+            collider->SetSize({random.RangeInclusive(0.3f, 1.5f), random.RangeInclusive(0.3f, 1.5f)});
         }
         for (int i = 0; i < PROBES; ++i) {
             points.push_back({X(), Y()});

@@ -20,7 +20,14 @@ Body2D::~Body2D() {
     }
 }
 
-void Body2D::OnCreate() { Placed().emplace(GetGameObject(), this); }
+void Body2D::OnCreate() {
+    Placed().emplace(GetGameObject(), this);
+    ++changeCount;
+}
+
+void Body2D::OnStandingChanged() {
+    if (IsMarkedForDestroy()) ++changeCount;
+}
 
 Body2D* Body2D::Of(const GameObject& object) {
     const auto& placed = Placed();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <unordered_map>
 
 #include "engine/scene/Component.h"
@@ -15,14 +16,19 @@ public:
     ~Body2D() override;
 
     void OnCreate() override;
+    void OnStandingChanged() override;
 
     // The body of colliders on the object: the one on it or on its nearest ancestor; null when static.
     static Body2D* Of(const GameObject& object);
+    // Bodies created or marked for destroy so far: either may give the colliders below another body,
+    // and they are rare, so the contact step then looks at every collider again.
+    static uint64_t ChangeCount() { return changeCount; }
 
 private:
-    // The bodies by object, so the contact step's look at every collider each step asks a table
-    // instead of casting every component above it.
+    // The bodies by object, so the contact step's look at a collider asks a table instead of casting
+    // every component above it.
     static std::unordered_multimap<const GameObject*, Body2D*>& Placed();
+    static inline uint64_t changeCount = 0;
 };
 
 }  // namespace Engine

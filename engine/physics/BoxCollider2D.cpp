@@ -2,17 +2,41 @@
 
 #include "engine/assets/TemplateFields.h"
 #include "engine/physics/ColliderTree.h"
+#include "engine/scene/GameObject.h"
 
 namespace Engine {
 
 BoxCollider2D::~BoxCollider2D() { ColliderTree::Remove(this); }
 
-void BoxCollider2D::OnCreate() { ColliderTree::Add(this); }
+void BoxCollider2D::OnCreate() {
+    GetGameObject()->WatchPlacement();
+    ColliderTree::Add(this);
+}
+
+void BoxCollider2D::OnStandingChanged() { ColliderTree::MarkChanged(this); }
 
 void BoxCollider2D::ReadFields(const TemplateFields& fields) {
     offset = fields.GetVector2("offset", offset);
     size = fields.GetVector2("size", size);
-    isTrigger = fields.GetBool("isTrigger", isTrigger);
+    trigger = fields.GetBool("isTrigger", trigger);
+}
+
+void BoxCollider2D::SetOffset(Vector2 value) {
+    if (value == offset) return;
+    offset = value;
+    ColliderTree::MarkChanged(this);
+}
+
+void BoxCollider2D::SetSize(Vector2 value) {
+    if (value == size) return;
+    size = value;
+    ColliderTree::MarkChanged(this);
+}
+
+void BoxCollider2D::SetTrigger(bool value) {
+    if (value == trigger) return;
+    trigger = value;
+    ColliderTree::MarkChanged(this);
 }
 
 }  // namespace Engine

@@ -6,7 +6,8 @@
 namespace Engine {
 
 // A box in the object's local space for 2D queries and contacts; several per object are allowed.
-// It is in its world's collider tree from OnCreate until it is deleted.
+// It is in its world's collider tree from OnCreate until it is deleted. The shape changes through
+// setters so the tree hears of it and looks only at colliders that changed.
 class BoxCollider2D : public Component {
 public:
     BoxCollider2D() = default;
@@ -14,11 +15,20 @@ public:
     ~BoxCollider2D() override;
 
     void OnCreate() override;
+    void OnStandingChanged() override;
     void ReadFields(const TemplateFields& fields) override;
 
+    Vector2 GetOffset() const { return offset; }
+    void SetOffset(Vector2 value);
+    Vector2 GetSize() const { return size; }
+    void SetSize(Vector2 value);
+    bool IsTrigger() const { return trigger; }
+    void SetTrigger(bool value);
+
+private:
     Vector2 offset;
     Vector2 size{1, 1};
-    bool isTrigger = false;
+    bool trigger = false;
 };
 
 }  // namespace Engine

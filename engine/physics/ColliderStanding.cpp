@@ -7,9 +7,12 @@
 namespace Engine {
 
 ColliderStanding ColliderStanding::Of(const BoxCollider2D& collider) {
-    if (!collider.IsActiveAndEnabled()) return {};
+    // The object's flag first, whatever the collider's own: asking leaves it clean, so its next change
+    // is reported again.
+    bool active = collider.GetGameObject()->IsActiveInHierarchy();
+    if (!active || !collider.IsActiveAndEnabled()) return {};
     const Body2D* body = Body2D::Of(*collider.GetGameObject());
-    return {true, collider.isTrigger, body ? body->GetGameObject()->GetInstanceId() : 0};
+    return {true, collider.IsTrigger(), body ? body->GetGameObject()->GetInstanceId() : 0};
 }
 
 bool ColliderStanding::CanPairWith(const ColliderStanding& other) const {

@@ -6,8 +6,8 @@ namespace Engine {
 
 class BoxCollider2D;
 
-// What decides whether a collider may take part in a contact, apart from where it is. Switching a
-// flag, an object or a body gives no signal, so the contact step reads this every step and compares.
+// What decides whether a collider may take part in a contact, apart from where it is. The contact step
+// reads it for the colliders that reported a change and compares.
 struct ColliderStanding {
     // Enabled on an active object and not being destroyed.
     bool counts = false;

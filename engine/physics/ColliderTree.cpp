@@ -28,11 +28,14 @@ ColliderTree* ColliderTree::Of(const World& world) {
 void ColliderTree::Add(BoxCollider2D* collider) {
     std::unique_ptr<ColliderTree>& owner = Trees()[&World::Current()];
     if (!owner) owner = std::make_unique<ColliderTree>();
-    auto [entry, added] = owner->proxies.try_emplace(collider, Proxy{collider, b2_nullNode, {}, 0, true, {}});
+    auto [entry, added] =
+        owner->proxies.try_emplace(collider, Proxy{collider, b2_nullNode, {}, 0, true, {}, false, false});
     if (!added) return;
     Proxy& proxy = entry->second;
     Refresh(proxy);
     proxy.nodeId = owner->tree.CreateProxy(Bounds(proxy.box), &proxy);
+    proxy.awaitingContacts = true;
+    owner->toContacts.push_back(collider);
 }
 
 void ColliderTree::Remove(const BoxCollider2D* collider) {
@@ -50,24 +53,49 @@ void ColliderTree::Remove(const BoxCollider2D* collider) {
     }
 }
 
-void ColliderTree::Sync() {
-    for (auto& [collider, proxy] : proxies) {
-        OrientedBox before = proxy.box;
-        Refresh(proxy);
-        if (proxy.box == before) continue;
-        proxy.boxChanged = true;
-        Vector2 moved = proxy.box.center - before.center;
-        tree.MoveProxy(proxy.nodeId, Bounds(proxy.box), {moved.x, moved.y});
+void ColliderTree::MarkChanged(const BoxCollider2D* collider) {
+    for (auto& [world, colliders] : Trees()) {
+        auto found = colliders->proxies.find(collider);
+        if (found == colliders->proxies.end()) continue;
+        Proxy& proxy = found->second;
+        if (!proxy.awaitingSync) {
+            proxy.awaitingSync = true;
+            colliders->toSync.push_back(collider);
+        }
+        return;
     }
+}
+
+void ColliderTree::Sync() {
+    for (const BoxCollider2D* collider : toSync) {
+        auto found = proxies.find(collider);
+        if (found != proxies.end()) SyncProxy(found->second);
+    }
+    toSync.clear();
+}
+
+void ColliderTree::SyncProxy(Proxy& proxy) {
+    proxy.awaitingSync = false;
+    if (!proxy.awaitingContacts) {
+        proxy.awaitingContacts = true;
+        toContacts.push_back(proxy.collider);
+    }
+    OrientedBox before = proxy.box;
+    Refresh(proxy);
+    if (proxy.box == before) return;
+    proxy.boxChanged = true;
+    Vector2 moved = proxy.box.center - before.center;
+    tree.MoveProxy(proxy.nodeId, Bounds(proxy.box), {moved.x, moved.y});
 }
 
 void ColliderTree::Refresh(Proxy& proxy) {
     const BoxCollider2D& collider = *proxy.collider;
     const Transform* transform = collider.GetTransform();
-    Vector2 half = collider.size * 0.5f;
-    Vector3 center = transform->TransformPoint({collider.offset.x, collider.offset.y, 0});
-    Vector3 right = transform->TransformPoint({collider.offset.x + half.x, collider.offset.y, 0});
-    Vector3 up = transform->TransformPoint({collider.offset.x, collider.offset.y + half.y, 0});
+    Vector2 offset = collider.GetOffset();
+    Vector2 half = collider.GetSize() * 0.5f;
+    Vector3 center = transform->TransformPoint({offset.x, offset.y, 0});
+    Vector3 right = transform->TransformPoint({offset.x + half.x, offset.y, 0});
+    Vector3 up = transform->TransformPoint({offset.x, offset.y + half.y, 0});
     proxy.box = {center.XY(), right.XY() - center.XY(), up.XY() - center.XY()};
     proxy.worldZ = center.z;
     // A broken transform must not poison the tree; a box without area is never hit.

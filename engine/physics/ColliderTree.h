@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/physics/ColliderStanding.h"
 #include "engine/physics/OrientedBox.h"
@@ -16,7 +17,7 @@ class World;
 
 // The broadphase of one world: every live collider's world box in Box2D's dynamic tree,
 // disabled and inactive ones included (queries filter them), so a query walks only the
-// colliders near it. Sync brings the tree up to the transforms as they are now.
+// colliders near it. Colliders report their changes (MarkChanged), so Sync looks only at those.
 class ColliderTree {
 public:
     struct Proxy {
@@ -29,6 +30,9 @@ public:
         bool boxChanged = true;
         // As the contact step last saw it.
         ColliderStanding standing;
+        // On the list for the next sync, and on the list for the contact step's next take.
+        bool awaitingSync = false;
+        bool awaitingContacts = false;
     };
 
     // The tree of the world, null when the world holds no collider.
@@ -36,18 +40,26 @@ public:
     // Into the current world's tree.
     static void Add(BoxCollider2D* collider);
     static void Remove(const BoxCollider2D* collider);
+    // The collider's box, flags or body may differ from what its tree holds: the next sync looks again.
+    // A collider in no tree (not created yet) is ignored.
+    static void MarkChanged(const BoxCollider2D* collider);
     // Colliders removed from any tree so far, so the contact step knows when to look for lost pairs.
     static uint64_t RemovalCount() { return removalCount; }
 
-    // Refreshes every collider whose world box changed since the last sync and marks it for the
-    // contact step; a node is moved only when the box leaves the node's fattened bounds. Transforms
-    // report no change yet, so each box is recomputed and compared: the cost grows with the collider
-    // count until a transform change count can tell which colliders to look at.
+    // Refreshes the box of every collider marked since the last sync and marks it for the contact
+    // step when the box changed; a node is moved only when the box leaves the node's fattened bounds.
+    // A collider whose object or an object above it moves or switches is marked by the scene's change
+    // signal, since a transform never becomes clean without being read and the sync reads every box it
+    // refreshes.
     void Sync();
 
-    // Every proxy, for the contact step's look at each collider.
+    // Every proxy, for the contact step's look at each collider when bodies changed.
     template <typename Visit>
     void ForEachProxy(Visit visit);
+    // Every proxy synced since the last take, once, for the world's one contact step: only these may
+    // have moved or switched since.
+    template <typename Visit>
+    void TakeSynced(Visit visit);
 
     // Every proxy whose node bounds touch the area, in no particular order.
     template <typename Visit>
@@ -59,17 +71,32 @@ public:
 private:
     static std::map<const World*, std::unique_ptr<ColliderTree>>& Trees();
     static void Refresh(Proxy& proxy);
+    void SyncProxy(Proxy& proxy);
     static b2AABB Bounds(const OrientedBox& box);
 
     b2DynamicTree tree;
     // Node-stable, so the tree's nodes point at their proxy.
     std::unordered_map<const BoxCollider2D*, Proxy> proxies;
+    // By key, so a collider deleted while listed is simply not found again.
+    std::vector<const BoxCollider2D*> toSync;
+    std::vector<const BoxCollider2D*> toContacts;
     static inline uint64_t removalCount = 0;
 };
 
 template <typename Visit>
 void ColliderTree::ForEachProxy(Visit visit) {
     for (auto& entry : proxies) visit(entry.second);
+}
+
+template <typename Visit>
+void ColliderTree::TakeSynced(Visit visit) {
+    for (const BoxCollider2D* collider : toContacts) {
+        auto found = proxies.find(collider);
+        if (found == proxies.end()) continue;
+        found->second.awaitingContacts = false;
+        visit(found->second);
+    }
+    toContacts.clear();
 }
 
 template <typename Visit>

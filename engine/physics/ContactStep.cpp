@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/Body2D.h"
 #include "engine/physics/BoxCollider2D.h"
 
 namespace Engine {
@@ -19,13 +20,19 @@ ContactStep::PairKey ContactStep::KeyOf(uint64_t a, uint64_t b) { return std::mi
 
 std::vector<ContactStep::Proxy*> ContactStep::ChangedProxies(ColliderTree& tree) {
     std::vector<Proxy*> changed;
-    tree.ForEachProxy([&changed](Proxy& proxy) {
+    auto look = [&changed](Proxy& proxy) {
         ColliderStanding standing = ColliderStanding::Of(*proxy.collider);
         if (!proxy.boxChanged && standing == proxy.standing) return;
         proxy.boxChanged = false;
         proxy.standing = standing;
         changed.push_back(&proxy);
+    };
+    bool bodiesChanged = Body2D::ChangeCount() != bodyChangesSeen;
+    bodyChangesSeen = Body2D::ChangeCount();
+    tree.TakeSynced([&](Proxy& proxy) {
+        if (!bodiesChanged) look(proxy);
     });
+    if (bodiesChanged) tree.ForEachProxy(look);
     return changed;
 }
 

@@ -16,8 +16,9 @@ class World;
 
 // The contacts of a world, brought up to the transforms once per fixed step. Only colliders that
 // moved, switched or came new since the last step have their pairs re-tested, each against the
-// colliders the tree finds near it, so pair work follows the moving colliders; until transforms
-// give a change signal, finding those colliders is a sync and a look at every collider.
+// colliders the tree finds near it; the tree hands over the colliders that reported a change, so the
+// step's work follows the moving colliders. A body created or destroyed makes it look at every one.
+// One step per world: it takes the tree's changes.
 class ContactStep {
 public:
     // Ends and starts the pairs that changed, then delivers their exits and enters.
@@ -30,7 +31,7 @@ private:
     using Proxy = ColliderTree::Proxy;
 
     static PairKey KeyOf(uint64_t a, uint64_t b);
-    static std::vector<Proxy*> ChangedProxies(ColliderTree& tree);
+    std::vector<Proxy*> ChangedProxies(ColliderTree& tree);
     static std::vector<const Proxy*> TouchingNow(const ColliderTree& tree, const Proxy& proxy);
     static bool Touch(const Proxy& a, const Proxy& b);
     void EndLostPairs();
@@ -47,6 +48,7 @@ private:
     std::vector<Change> started;
     std::vector<Change> ended;
     uint64_t removalsSeen = 0;
+    uint64_t bodyChangesSeen = 0;
 };
 
 }  // namespace Engine

@@ -14,6 +14,12 @@ const ComponentType& Component::LearnType() const {
     return *type;
 }
 
+void Component::SetEnabled(bool value) {
+    if (value == enabled) return;
+    enabled = value;
+    OnStandingChanged();
+}
+
 Transform* Component::GetTransform() const { return gameObject->GetTransform(); }
 
 bool Component::IsActiveAndEnabled() const {

@@ -25,7 +25,7 @@ public:
     Transform* GetTransform() const;
 
     bool IsEnabled() const { return enabled; }
-    void SetEnabled(bool value) { enabled = value; }
+    void SetEnabled(bool value);
     // Enabled, on an active object and not marked for destroy.
     bool IsActiveAndEnabled() const;
 
@@ -67,6 +67,10 @@ public:
     virtual void FixedTick() {}
     virtual void OnFocusChanged(bool) {}
     virtual void OnDestroyed() {}
+    // Something a cache of where the component stands may have been worked out from went stale: its
+    // enabled flag or destroy mark, or, on an object that asked with WatchPlacement, the object's world
+    // placement or active flag (its own or one above it).
+    virtual void OnStandingChanged() {}
     // From the contact step of each fixed step: a collider on this object, or one whose body is this
     // object, started or stopped touching the other collider. An exit gets null when the other
     // collider was destroyed before the step.

@@ -50,7 +50,13 @@ bool GameObject::RefreshActive() const {
 void GameObject::InvalidateActive() {
     if (activeDirty) return;
     activeDirty = true;
+    TellWatchers();
     for (Transform* child : transform->children) child->GetGameObject()->InvalidateActive();
+}
+
+void GameObject::TellWatchers() const {
+    if (!placementWatched) return;
+    for (const auto& component : components) component->OnStandingChanged();
 }
 
 Component* GameObject::AddComponent(const std::string& typeName) {

@@ -25,6 +25,9 @@ public:
     bool IsActiveSelf() const { return activeSelf; }
     bool IsActiveInHierarchy() const { return activeDirty ? RefreshActive() : activeInHierarchy; }
     void SetActive(bool value);
+    // From now on its components hear OnStandingChanged when its world placement or active flag goes
+    // stale; objects nobody watches skip that walk over their components.
+    void WatchPlacement() { placementWatched = true; }
 
     // Creation order within the world; roots are listed in it.
     uint64_t GetWorldOrder() const { return worldOrder; }
@@ -70,6 +73,7 @@ private:
     bool RefreshActive() const;
     // This object and its descendants work their flag out again when next asked.
     void InvalidateActive();
+    void TellWatchers() const;
     Component* Attach(std::unique_ptr<Component> component);
     // Attached and in the passes, but OnCreate is left to the caller (templates read fields first).
     Component* AttachWithoutCreate(std::unique_ptr<Component> component);
@@ -81,6 +85,7 @@ private:
     mutable bool activeInHierarchy = true;
     // Never clean below a dirty ancestor: invalidating stops where it finds a dirty object.
     mutable bool activeDirty = true;
+    bool placementWatched = false;
     int layer = 0;
     uint64_t worldOrder = 0;
 };

@@ -91,6 +91,7 @@ void Transform::InvalidateWorld() {
     if (worldDirty) return;
     worldDirty = true;
     DropSummaries();
+    if (GameObject* object = GetGameObject()) object->TellWatchers();
     for (Transform* child : children) child->InvalidateWorld();
 }
 

@@ -44,6 +44,7 @@ void World::Destroy(Object* object) {
         return;
     } else {
         object->MarkForDestroy();
+        if (auto* component = dynamic_cast<Component*>(object)) component->OnStandingChanged();
     }
     pendingDestroys.push_back(object);
 }
@@ -61,7 +62,10 @@ void World::FlushDestroys() {
 void World::MarkTree(GameObject* object) {
     object->MarkForDestroy();
     object->GetTransform()->DropSummaries();
-    for (auto& component : object->components) component->MarkForDestroy();
+    for (auto& component : object->components) {
+        component->MarkForDestroy();
+        component->OnStandingChanged();
+    }
     for (Transform* child : object->GetTransform()->Children()) MarkTree(child->GetGameObject());
 }
 

@@ -158,7 +158,7 @@ bool IsNumber(const std::string& text) {
 // True when some collider on the node or below it is on the layer and, when asked, a trigger.
 bool HasColliderOnLayer(const Engine::Transform* node, int layer, bool triggerOnly = false) {
     for (auto* collider : node->GetGameObject()->GetComponents<Engine::BoxCollider2D>()) {
-        if (node->GetGameObject()->GetLayer() == layer && (!triggerOnly || collider->isTrigger)) return true;
+        if (node->GetGameObject()->GetLayer() == layer && (!triggerOnly || collider->IsTrigger())) return true;
     }
     for (int i = 0; i < node->GetChildCount(); ++i) {
         if (HasColliderOnLayer(node->GetChild(i), layer, triggerOnly)) return true;
@@ -605,8 +605,8 @@ TEST_F(PackedContentTest, CharacterModelsStandOnTheirOriginWithTheirHeight) {
         ASSERT_TRUE(body) << model;
         auto* collider = body->GetGameObject()->GetComponent<Engine::BoxCollider2D>();
         ASSERT_TRUE(collider) << model;
-        EXPECT_NEAR(collider->size.y, height, 0.05f) << model;
-        EXPECT_NEAR(body->GetLocalPosition().y, collider->size.y / 2, 1e-4f) << model;
+        EXPECT_NEAR(collider->GetSize().y, height, 0.05f) << model;
+        EXPECT_NEAR(body->GetLocalPosition().y, collider->GetSize().y / 2, 1e-4f) << model;
         EXPECT_GE(SpriteCount(body), 4) << model;
     }
 }

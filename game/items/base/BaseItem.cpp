@@ -121,7 +121,7 @@ void BaseItem::InitPlatform() {
 }
 
 void BaseItem::SetCollilderTriggerEnabled(bool value) {
-    if (coll) coll->isTrigger = value;
+    if (coll) coll->SetTrigger(value);
 }
 
 bool BaseItem::IsCharacter() const { return IsCharacterKind(this); }
@@ -265,7 +265,7 @@ Engine::Transform* BaseItem::GetStackPoint() const { return ModelChild("StackPoi
 Engine::Transform* BaseItem::GetDestroyPoint() const { return ModelChild("DestroyPoint", " 未配置DestroyPoint"); }
 
 float BaseItem::GetHeight() const {
-    if (coll) return coll->size.y * itemData().scale;
+    if (coll) return coll->GetSize().y * itemData().scale;
     if (model) return model->GetLocalPosition().y * 2;
     return 0;
 }

@@ -117,8 +117,8 @@ void BaseItem::PlayDragRotateAnim(bool isBack) {
 }
 
 void BaseItem::CalculateModelOffset(bool isLeft) {
-    targetModelOffsetX = coll->size.x * (isLeft ? 0.5f : -0.5f) - coll->offset.x;
-    targetModelOffsetY = originalModelOffsetY - coll->size.y * 0.5f;
+    targetModelOffsetX = coll->GetSize().x * (isLeft ? 0.5f : -0.5f) - coll->GetOffset().x;
+    targetModelOffsetY = originalModelOffsetY - coll->GetSize().y * 0.5f;
 }
 
 void BaseItem::RotateToAngle(float angle) {

@@ -43,8 +43,8 @@ protected:
         holder->SetLocalRotationZ(random.RangeInclusive(0.0f, 360.0f));
         holder->SetLocalScale({random.RangeInclusive(-2.0f, 2.0f), random.RangeInclusive(0.5f, 2.0f), 1});
         box->GetTransform()->SetLocalRotationZ(random.RangeInclusive(0.0f, 90.0f));
-        box->size = {random.RangeInclusive(0.2f, 4.0f), random.RangeInclusive(0.2f, 4.0f)};
-        box->offset = {random.RangeInclusive(-1.0f, 1.0f), random.RangeInclusive(-1.0f, 1.0f)};
+        box->SetSize({random.RangeInclusive(0.2f, 4.0f), random.RangeInclusive(0.2f, 4.0f)});
+        box->SetOffset({random.RangeInclusive(-1.0f, 1.0f), random.RangeInclusive(-1.0f, 1.0f)});
     }
 
     void Nudge(BoxCollider2D* box) {

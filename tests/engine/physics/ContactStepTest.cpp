@@ -31,7 +31,7 @@ protected:
     BoxCollider2D* Collider(const std::string& name, Vector2 at, bool trigger, GameObject* parent = nullptr,
                             Vector2 size = {1, 1}) {
         BoxCollider2D* collider = MakeBox(name, {{at.x, at.y, 0}}, {size}, 0, parent);
-        collider->isTrigger = trigger;
+        collider->SetTrigger(trigger);
         collider->GetGameObject()->AddComponent<ZoneRecorder>(&journal);
         return collider;
     }
@@ -183,8 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const Scene& s) { s.model->SetEnabled(true); }},
         StopCase{"zone_disabled", [](const Scene& s) { s.zone->SetEnabled(false); }, EXITS,
                  [](const Scene& s) { s.zone->SetEnabled(true); }},
-        StopCase{"zone_no_longer_a_trigger", [](const Scene& s) { s.zone->isTrigger = false; }, EXITS,
-                 [](const Scene& s) { s.zone->isTrigger = true; }},
+        StopCase{"zone_no_longer_a_trigger", [](const Scene& s) { s.zone->SetTrigger(false); }, EXITS,
+                 [](const Scene& s) { s.zone->SetTrigger(true); }},
         StopCase{"item_deactivated", [](const Scene& s) { s.item->SetActive(false); }, EXITS,
                  [](const Scene& s) { s.item->SetActive(true); }},
         StopCase{"model_deactivated", [](const Scene& s) { s.model->GetGameObject()->SetActive(false); }, EXITS,
@@ -253,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(Keeps, ContactKeepTest,
                                                         s.zone->SetEnabled(true);
                                                     }},
                                            KeepCase{"model_made_a_trigger_too",
-                                                    [](const Scene& s) { s.model->isTrigger = true; }},
+                                                    [](const Scene& s) { s.model->SetTrigger(true); }},
                                            KeepCase{"turned_and_scaled", [](const Scene& s) {
                                                         s.item->GetTransform()->SetLocalRotationZ(30);
                                                         s.item->GetTransform()->SetLocalScale({-2, 1, 1});

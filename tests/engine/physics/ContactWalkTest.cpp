@@ -94,7 +94,7 @@ protected:
     void AddBox() {
         BoxCollider2D* box = MakeBox(
             "Box", {}, {{random.RangeInclusive(0.3f, 2.5f), random.RangeInclusive(0.3f, 2.5f)}}, 0, RandomHolder());
-        box->isTrigger = random.RangeInclusive(0, 2) == 0;
+        box->SetTrigger(random.RangeInclusive(0, 2) == 0);
         box->GetGameObject()->AddComponent<PartnerLog>();
         MoveBox(box);
         boxes.push_back(box);
@@ -121,7 +121,7 @@ protected:
                     box->SetEnabled(!box->IsEnabled());
                     break;
                 case 3:
-                    box->isTrigger = !box->isTrigger;
+                    box->SetTrigger(!box->IsTrigger());
                     break;
                 case 4:
                     box->GetGameObject()->SetActive(!box->GetGameObject()->IsActiveSelf());
@@ -145,7 +145,7 @@ protected:
     }
 
     static bool Counts(const BoxCollider2D& a, const BoxCollider2D& b) {
-        if (!a.IsActiveAndEnabled() || !b.IsActiveAndEnabled() || !(a.isTrigger || b.isTrigger)) return false;
+        if (!a.IsActiveAndEnabled() || !b.IsActiveAndEnabled() || !(a.IsTrigger() || b.IsTrigger())) return false;
         const Body2D* aBody = a.GetTransform()->GetParent()->GetGameObject()->GetComponent<Body2D>();
         const Body2D* bBody = b.GetTransform()->GetParent()->GetGameObject()->GetComponent<Body2D>();
         if (aBody == bBody) return false;

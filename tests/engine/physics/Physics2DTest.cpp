@@ -207,7 +207,7 @@ TEST_F(Physics2DTest, QueriesSkipDisabledCollidersAndInactiveObjectsButTakeTrigg
     GameObject* item = GameObject::Create("Item");
     BoxCollider2D* model = MakeBox("Model", {}, {}, 0, item);
     BoxCollider2D* zone = MakeBox("Zone", {}, {}, 0, item);
-    zone->isTrigger = true;
+    zone->SetTrigger(true);
     BoxCollider2D* loose = MakeBox("Loose", {});
     ASSERT_EQ(NamesAt({0, 0}), (NameList{"Model", "Zone", "Loose"})) << "triggers are included";
 
@@ -241,9 +241,9 @@ TEST_F(Physics2DTest, QueriesSeeTransformsAndShapesAsTheyAreAtTheCall) {
     EXPECT_EQ(Names(Physics2D::RaycastAll({30, 10}, {1, 0}, 15, -1)), (NameList{"Box"}));
 
     item->GetTransform()->SetLocalRotationZ(90);
-    box->size = {4, 1};
+    box->SetSize({4, 1});
     EXPECT_EQ(NamesAt({40, 11.9f}), (NameList{"Box"})) << "a resized collider under a turned parent";
-    box->offset = {0, 10};
+    box->SetOffset({0, 10});
     EXPECT_EQ(NamesAt({30, 10}), (NameList{"Box"})) << "a new offset, turned with the parent";
 
     item->GetTransform()->SetLocalScale({0, 0, 1});

@@ -34,17 +34,19 @@ inline BoxCollider2D* MakeBox(const std::string& name, const Placement& placemen
     Place(object, placement);
     object->SetLayer(layer);
     auto* collider = object->AddComponent<BoxCollider2D>();
-    collider->size = shape.size;
-    collider->offset = shape.offset;
+    collider->SetSize(shape.size);
+    collider->SetOffset(shape.offset);
     return collider;
 }
 
 // The collider's world box, worked out from its transform as the engine is meant to.
 inline OrientedBox WorldBox(const BoxCollider2D& box) {
     const Transform* t = box.GetTransform();
-    Vector3 center = t->TransformPoint({box.offset.x, box.offset.y, 0});
-    Vector3 right = t->TransformPoint({box.offset.x + box.size.x / 2, box.offset.y, 0});
-    Vector3 up = t->TransformPoint({box.offset.x, box.offset.y + box.size.y / 2, 0});
+    Vector2 offset = box.GetOffset();
+    Vector2 size = box.GetSize();
+    Vector3 center = t->TransformPoint({offset.x, offset.y, 0});
+    Vector3 right = t->TransformPoint({offset.x + size.x / 2, offset.y, 0});
+    Vector3 up = t->TransformPoint({offset.x, offset.y + size.y / 2, 0});
     return {center.XY(), right.XY() - center.XY(), up.XY() - center.XY()};
 }
 

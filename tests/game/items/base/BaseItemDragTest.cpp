@@ -102,7 +102,7 @@ TEST_F(BaseItemDragTest, TheDraggedItemFollowsTheFingerInFrontAndIsSortedBackWhe
     Press(0, ScreenOf(chair));
     EXPECT_TRUE(chair->isDrag);
     EXPECT_EQ(chair->dragIndex, 1);
-    EXPECT_TRUE(chair->coll->isTrigger);
+    EXPECT_TRUE(chair->coll->IsTrigger());
 
     const Engine::Vector3 before = chair->GetPosition();
     MoveTo(0, ScreenOf(Vector2{6, 5.6f}));
@@ -121,7 +121,7 @@ TEST_F(BaseItemDragTest, TheDraggedItemFollowsTheFingerInFrontAndIsSortedBackWhe
     Release(0, ScreenOf(Vector2{6, 5.6f}));
     BasicScript::ClientConfig::showLog = false;
     EXPECT_FALSE(chair->isDrag);
-    EXPECT_FALSE(chair->coll->isTrigger);
+    EXPECT_FALSE(chair->coll->IsTrigger());
     EXPECT_NEAR(chair->GetPosition().x, held.x, 1e-4f);
     EXPECT_NEAR(chair->GetPosition().y, held.y, 1e-4f);
     EXPECT_FLOAT_EQ(chair->archiveData->x, chair->GetPosition().x);
@@ -292,7 +292,7 @@ TEST_F(BaseItemDragTest, ACancelledTouchEndsTheDragAsALiftDoes) {
     Cancel(0);
     EXPECT_FALSE(chair->isDrag);
     EXPECT_EQ(chair->zoomAnimType, BaseItem::ZoomAnimType::ZoomOut);
-    EXPECT_FALSE(chair->coll->isTrigger);
+    EXPECT_FALSE(chair->coll->IsTrigger());
     EXPECT_FALSE(Record(0).selectItem);
     EXPECT_EQ(GetScene()->clrCameraTouchId, -1);
     EXPECT_EQ(GetScene()->cameraMoveType, CameraMoveType::Static);

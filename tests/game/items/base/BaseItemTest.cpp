@@ -47,7 +47,7 @@ TEST_F(BaseItemTest, InitTakesTheModelItsMasksAndSprites) {
     EXPECT_FLOAT_EQ(table->depthSystem->thickness, 0.002f);
     EXPECT_FLOAT_EQ(ItemOfKind("chair")->depthSystem->thickness, 0.001f);
     EXPECT_EQ(table->sprites.size(), 2u);
-    EXPECT_FALSE(table->coll->isTrigger);
+    EXPECT_FALSE(table->coll->IsTrigger());
     EXPECT_FLOAT_EQ(table->originalModelOffsetY, 0.5f);
 }
 
