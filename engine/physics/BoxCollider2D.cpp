@@ -21,21 +21,16 @@ void BoxCollider2D::ReadFields(const TemplateFields& fields) {
     trigger = fields.GetBool("isTrigger", trigger);
 }
 
-void BoxCollider2D::SetOffset(Vector2 value) {
-    if (value == offset) return;
-    offset = value;
-    ColliderTree::MarkChanged(this);
-}
+void BoxCollider2D::SetOffset(Vector2 value) { Change(offset, value); }
 
-void BoxCollider2D::SetSize(Vector2 value) {
-    if (value == size) return;
-    size = value;
-    ColliderTree::MarkChanged(this);
-}
+void BoxCollider2D::SetSize(Vector2 value) { Change(size, value); }
 
-void BoxCollider2D::SetTrigger(bool value) {
-    if (value == trigger) return;
-    trigger = value;
+void BoxCollider2D::SetTrigger(bool value) { Change(trigger, value); }
+
+template <typename T>
+void BoxCollider2D::Change(T& field, T value) {
+    if (value == field) return;
+    field = value;
     ColliderTree::MarkChanged(this);
 }
 

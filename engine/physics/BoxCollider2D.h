@@ -26,6 +26,10 @@ public:
     void SetTrigger(bool value);
 
 private:
+    // Sets the field and tells the tree, when the value differs.
+    template <typename T>
+    void Change(T& field, T value);
+
     Vector2 offset;
     Vector2 size{1, 1};
     bool trigger = false;

@@ -46,11 +46,10 @@ public:
     // Colliders removed from any tree so far, so the contact step knows when to look for lost pairs.
     static uint64_t RemovalCount() { return removalCount; }
 
-    // Refreshes the box of every collider marked since the last sync and marks it for the contact
-    // step when the box changed; a node is moved only when the box leaves the node's fattened bounds.
-    // A collider whose object or an object above it moves or switches is marked by the scene's change
-    // signal, since a transform never becomes clean without being read and the sync reads every box it
-    // refreshes.
+    // Refreshes the box of every collider marked since the last sync, flags boxChanged when it moved
+    // and hands the collider to the contact step's next take; a node is moved only when the box leaves
+    // the node's fattened bounds. Nothing is missed: a transform or an active flag signals when it goes
+    // stale after being read, and the sync (placements) and the contact step (flags) read them again.
     void Sync();
 
     // Every proxy, for the contact step's look at each collider when bodies changed.
