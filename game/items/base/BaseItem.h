@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
@@ -166,6 +168,34 @@ public:
     Engine::Transform* GetStackPoint() const;
     Engine::Transform* GetDestroyPoint() const;
     float GetHeight() const;
+
+    // Where an item comes to rest: rays, then growing boxes, against one physics layer.
+    struct PlacePointData {
+        bool result = false;
+        Engine::Vector2 position;
+    };
+    static constexpr int PHYSICS_LAYER_GROUND = 8;
+    static constexpr int PLACE_TYPE_ANY_PLACEABLE = 0;
+    static constexpr int PLACE_TYPE_CHARACTER = 1024;
+    static constexpr int PLACE_TYPE_ALL = 6666;
+    static constexpr int WATER_SCRIPT_TYPE = 40;
+    static const std::array<Engine::Vector2, 16> checkDirs;
+    PlacePointData CheckPlatform(Engine::Vector2 startPoint, int layer, const Engine::Transform* parent,
+                                 bool onlyCheckDown, bool calPlacePoint, float placeAngle, bool needBoxCast);
+    static std::vector<Engine::RaycastHit2D> RaycastAll(Engine::Vector2 dir, Engine::Vector2 pos, int layer);
+    std::optional<PlacePointData> CheckPlatformHits(const std::vector<Engine::RaycastHit2D>& hits,
+                                                    std::vector<const Engine::BoxCollider2D*>& checkedPlatforms,
+                                                    const Engine::Transform* parent, int layer, bool calPlacePoint,
+                                                    float placeAngle);
+    PlacePointData GetPlacePoint(const Engine::RaycastHit2D& hit, int layer, bool calculatePoint, float placeAngle);
+    PlacePointData CalculatePlacePoint(Engine::Vector2 point, const Engine::BoxCollider2D& box, bool checkLeft,
+                                       bool checkRight, float placeAngle);
+    // The ground under the released item; logs when there is none.
+    PlacePointData FindGround();
+    // Asked of the platform about an item.
+    bool CanPlaceItem(const BaseItem* item) const;
+    // Asked of the item about a platform.
+    bool CanPlaceOnItem(const BaseItem* platform) const;
 
     // The item tree.
     virtual bool AttachItem(BaseItem* item, DepthType depthType, AttachType type, bool updatePosition);
