@@ -192,6 +192,9 @@ public:
                                        bool checkRight, float placeAngle);
     // The ground under the released item; logs when there is none.
     PlacePointData FindGround();
+    // The platform row's placing rules; an out-of-range value is logged and taken as 0.
+    int GetPlaceAttachType() const;
+    int GetCheckDirType() const;
     // Asked of the platform about an item.
     bool CanPlaceItem(const BaseItem* item) const;
     // Asked of the item about a platform.

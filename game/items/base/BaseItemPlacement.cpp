@@ -15,6 +15,8 @@ constexpr float RAY_LENGTH = 20;
 constexpr float BOX_CAST_DISTANCE = 15;
 constexpr int BOX_CAST_STEP = 2;
 constexpr int BOX_CAST_MAX_SIZE = 100;
+constexpr int MAX_PLACE_ATTACH_TYPE = 2;
+constexpr int MAX_CHECK_DIR_TYPE = 1;
 
 bool EndsWith(const std::string& text, const std::string& suffix) {
     return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
@@ -30,6 +32,13 @@ std::string FormatPosition(Engine::Vector3 position) {
     char text[96];
     std::snprintf(text, sizeof(text), "(%.2f, %.2f, %.2f)", position.x, position.y, position.z);
     return text;
+}
+
+int RuleOrDefault(const std::string& kindId, const char* field, int value, int maxValue) {
+    if (value >= 0 && value <= maxValue) return value;
+    Engine::Log::Error("item kind " + kindId + ": " + field + " " + std::to_string(value) +
+                       " is out of range, 0 is used");
+    return 0;
 }
 
 }  // namespace
@@ -145,6 +154,14 @@ BaseItem::PlacePointData BaseItem::FindGround() {
                            " 位置：" + FormatPosition(position));
     }
     return ground;
+}
+
+int BaseItem::GetPlaceAttachType() const {
+    return RuleOrDefault(itemData().id, "placeAttachType", itemData().placeAttachType, MAX_PLACE_ATTACH_TYPE);
+}
+
+int BaseItem::GetCheckDirType() const {
+    return RuleOrDefault(itemData().id, "checkDirType", itemData().checkDirType, MAX_CHECK_DIR_TYPE);
 }
 
 bool BaseItem::CanPlaceItem(const BaseItem* item) const {

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdint>
 
 #include <gtest/gtest.h>
 
@@ -148,6 +149,40 @@ TEST_P(PlaceAmount, APlatformHoldsAtMostItsAmount) {
     BaseItem* chair = ItemOfKind("chair");
     for (int i = 0; i < c.children; ++i) table->childItems.emplace_back(chair);
     EXPECT_EQ(ItemOfKind("cup")->CanPlaceOnItem(table), c.accepted);
+}
+
+struct RuleCase {
+    int placeAttachType;
+    int checkDirType;
+    int expectedAttachType;
+    int expectedCheckDirType;
+    bool logged;
+};
+
+class PlatformRules : public BaseItemPlacementTest, public ::testing::WithParamInterface<RuleCase> {
+protected:
+    void SetUp() override {
+        for (ItemData& kind : kinds) {
+            if (kind.id != "table") continue;
+            kind.placeAttachType = GetParam().placeAttachType;
+            kind.checkDirType = static_cast<std::uint8_t>(GetParam().checkDirType);
+        }
+        BaseItemPlacementTest::SetUp();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Ranges, PlatformRules,
+                         ::testing::Values(RuleCase{0, 0, 0, 0, false}, RuleCase{2, 1, 2, 1, false},
+                                           RuleCase{3, 1, 0, 1, true}, RuleCase{-1, 0, 0, 0, true},
+                                           RuleCase{1, 2, 1, 0, true}));
+
+TEST_P(PlatformRules, OutOfRangeValuesAreLoggedAndTakenAsZero) {
+    const RuleCase& c = GetParam();
+    BaseItem* table = ItemOfKind("table");
+    Engine::LogCapture log;
+    EXPECT_EQ(table->GetPlaceAttachType(), c.expectedAttachType);
+    EXPECT_EQ(table->GetCheckDirType(), c.expectedCheckDirType);
+    EXPECT_EQ(log.Contains("item kind table: "), c.logged);
 }
 
 TEST_F(BaseItemPlacementTest, NoGroundLogsTheKindTheMapAndThePosition) {
