@@ -18,10 +18,6 @@ constexpr int BOX_CAST_MAX_SIZE = 100;
 constexpr int MAX_PLACE_ATTACH_TYPE = 2;
 constexpr int MAX_CHECK_DIR_TYPE = 1;
 
-bool EndsWith(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
 // A size factor of the item at rest, whatever the drag zoom; a zero local scale counts as 1.
 float RestFactor(float worldScale, float kindScale, float localScale) {
     const float factor = worldScale * kindScale;
@@ -103,9 +99,9 @@ BaseItem::PlacePointData BaseItem::GetPlacePoint(const Engine::RaycastHit2D& hit
         const Engine::BoxCollider2D& box = *hit.collider;
         if (layer != PHYSICS_LAYER_GROUND) return CalculatePlacePoint(hit.point, box, true, true, placeAngle);
         const std::string& name = box.GetGameObject()->GetName();
-        if (EndsWith(name, "_L")) return CalculatePlacePoint(hit.point, box, true, false, placeAngle);
-        if (EndsWith(name, "_R")) return CalculatePlacePoint(hit.point, box, false, true, placeAngle);
-        if (EndsWith(name, "_LR")) return CalculatePlacePoint(hit.point, box, true, true, placeAngle);
+        if (name.ends_with("_L")) return CalculatePlacePoint(hit.point, box, true, false, placeAngle);
+        if (name.ends_with("_R")) return CalculatePlacePoint(hit.point, box, false, true, placeAngle);
+        if (name.ends_with("_LR")) return CalculatePlacePoint(hit.point, box, true, true, placeAngle);
     }
     return {true, hit.point};
 }

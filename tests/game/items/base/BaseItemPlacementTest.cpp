@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -30,6 +31,9 @@ protected:
     static BoxCollider2D* Ledge(const std::string& name, float width, int layer = GROUND) {
         return MakeBox(name, {{0, 5, 0}}, {{width, 0.2f}}, layer);
     }
+
+    // The table kind, to change before SetUp starts the game.
+    ItemData& TableKind() { return *std::ranges::find(kinds, std::string("table"), &ItemData::id); }
 
     static void DisableFloor() {
         for (const auto& hit : Engine::Physics2D::RaycastAll({0, 0}, {0, 0}, 15, 1 << GROUND))
@@ -132,9 +136,7 @@ struct AmountCase {
 class PlaceAmount : public BaseItemPlacementTest, public ::testing::WithParamInterface<AmountCase> {
 protected:
     void SetUp() override {
-        for (ItemData& kind : kinds) {
-            if (kind.id == "table") kind.placeAmount = GetParam().placeAmount;
-        }
+        TableKind().placeAmount = GetParam().placeAmount;
         BaseItemPlacementTest::SetUp();
     }
 };
@@ -162,11 +164,8 @@ struct RuleCase {
 class PlatformRules : public BaseItemPlacementTest, public ::testing::WithParamInterface<RuleCase> {
 protected:
     void SetUp() override {
-        for (ItemData& kind : kinds) {
-            if (kind.id != "table") continue;
-            kind.placeAttachType = GetParam().placeAttachType;
-            kind.checkDirType = static_cast<std::uint8_t>(GetParam().checkDirType);
-        }
+        TableKind().placeAttachType = GetParam().placeAttachType;
+        TableKind().checkDirType = static_cast<std::uint8_t>(GetParam().checkDirType);
         BaseItemPlacementTest::SetUp();
     }
 };
