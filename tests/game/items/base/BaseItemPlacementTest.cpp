@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -182,6 +183,41 @@ TEST_P(PlatformRules, OutOfRangeValuesAreLoggedAndTakenAsZero) {
     EXPECT_EQ(table->GetPlaceAttachType(), c.expectedAttachType);
     EXPECT_EQ(table->GetCheckDirType(), c.expectedCheckDirType);
     EXPECT_EQ(log.Contains("item kind table: "), c.logged);
+}
+
+struct AcceptCase {
+    std::vector<int> canPlaceTypes;
+    int placeType;
+    bool accepted;
+};
+
+class PlaceTypes : public BaseItemPlacementTest, public ::testing::WithParamInterface<AcceptCase> {
+protected:
+    void SetUp() override {
+        TableKind().canPlaceTypes = GetParam().canPlaceTypes;
+        for (ItemData& kind : kinds) {
+            if (kind.id == "cup") kind.placeType = GetParam().placeType;
+        }
+        BaseItemPlacementTest::SetUp();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Entries, PlaceTypes,
+                         ::testing::Values(AcceptCase{{0}, 3, true}, AcceptCase{{0}, 0, false},
+                                           AcceptCase{{6666}, 0, true}, AcceptCase{{5}, 5, true},
+                                           AcceptCase{{5}, 3, false}, AcceptCase{{1024}, 3, false},
+                                           AcceptCase{{1024, 3}, 3, true}, AcceptCase{{}, 3, false}));
+
+TEST_P(PlaceTypes, APlatformAcceptsByItsEntries) {
+    EXPECT_EQ(ItemOfKind("table")->CanPlaceItem(ItemOfKind("cup")), GetParam().accepted);
+}
+
+TEST_F(BaseItemPlacementTest, NoItemGoesOnItsOwnDescendant) {
+    BaseItem* cup = ItemOfKind("cup");
+    BaseItem* table = ItemOfKind("table");
+    cup->childItems.emplace_back(table);
+    EXPECT_FALSE(cup->CanPlaceOnItem(table));
+    EXPECT_TRUE(table->CanPlaceOnItem(ItemOfKind("chair")));
 }
 
 TEST_F(BaseItemPlacementTest, NoGroundLogsTheKindTheMapAndThePosition) {
