@@ -112,13 +112,13 @@ BaseItem::PlacePointData BaseItem::CalculatePlacePoint(Engine::Vector2 point, co
     const Engine::Vector3 ownScale = coll->GetTransform()->GetLossyScale();
     const Engine::Vector3 localScale = GetTransform()->GetLocalScale();
     const float k = RestFactor(ownScale.x, itemData().scale, localScale.x);
-    const float itemWidth = k * coll->size.x;
+    const float itemWidth = k * coll->GetSize().x;
     const Engine::Transform* boxTransform = box.GetTransform();
     const float boxScaleX = boxTransform->GetLossyScale().x;
-    const float boxWidth = std::abs(box.size.x * boxScaleX);
+    const float boxWidth = std::abs(box.GetSize().x * boxScaleX);
     if (itemWidth > boxWidth) return {false, point};
 
-    const float lyingLength = RestFactor(ownScale.y, itemData().scale, localScale.y) * coll->size.y;
+    const float lyingLength = RestFactor(ownScale.y, itemData().scale, localScale.y) * coll->GetSize().y;
     float left = 0;
     float right = 0;
     if (placeAngle != 0 && lyingLength <= boxWidth) {
@@ -126,10 +126,10 @@ BaseItem::PlacePointData BaseItem::CalculatePlacePoint(Engine::Vector2 point, co
         right = left + lyingLength;
     } else {
         forceStand = true;
-        left = point.x - itemWidth / 2 + k * coll->offset.x + k * originalModelOffsetX;
+        left = point.x - itemWidth / 2 + k * coll->GetOffset().x + k * originalModelOffsetX;
         right = left + itemWidth;
     }
-    const float boxLeft = boxTransform->GetPosition().x - boxWidth / 2 + box.offset.x * boxScaleX;
+    const float boxLeft = boxTransform->GetPosition().x - boxWidth / 2 + box.GetOffset().x * boxScaleX;
     const float boxRight = boxLeft + boxWidth;
     float x = point.x;
     if (left < boxLeft && checkLeft) {
