@@ -13,8 +13,11 @@ namespace {
 
 constexpr int ITEM_MASK = 512;
 constexpr int ITEM_LAYER = 9;
-// Items per unit of place width, so every size has about as many colliders under a point.
-constexpr float ITEMS_PER_UNIT = 10;
+constexpr float RAY_LENGTH = 15;
+// Items per unit of place width, so every size has the same density. The smallest place is more
+// than twice the ray wide, and rays start at least a ray's length from the sides, so at every size a
+// ray leaves only through the top or bottom and crosses about as many colliders.
+constexpr float ITEMS_PER_UNIT = 2.5f;
 constexpr float PLACE_HEIGHT = 10;
 constexpr int PROBES = 256;
 
@@ -34,7 +37,7 @@ public:
             collider->SetSize({random.RangeInclusive(0.3f, 1.5f), random.RangeInclusive(0.3f, 1.5f)});
         }
         for (int i = 0; i < PROBES; ++i) {
-            points.push_back({X(), Y()});
+            points.push_back({random.RangeInclusive(-width / 2 + RAY_LENGTH, width / 2 - RAY_LENGTH), Y()});
             directions.push_back({random.RangeInclusive(-1.0f, 1.0f), random.RangeInclusive(-1.0f, 1.0f)});
         }
     }
@@ -52,7 +55,8 @@ private:
     std::vector<Engine::Vector2> directions;
 };
 
-// Runs the query once per iteration over the place's probes and reports the hits per query.
+// Runs the query once per iteration over the place's probes and reports the hits per query, so sizes
+// can be checked to do the same work.
 template <typename Query>
 void MeasureQueries(benchmark::State& state, Query query) {
     Engine::Runner runner;
@@ -69,13 +73,13 @@ void MeasureQueries(benchmark::State& state, Query query) {
 
 void BM_PointQuery(benchmark::State& state) {
     MeasureQueries(state, [](const ItemPlace& place, int probe) {
-        return Engine::Physics2D::RaycastAll(place.Point(probe), {0, 0}, 15, ITEM_MASK);
+        return Engine::Physics2D::RaycastAll(place.Point(probe), {0, 0}, RAY_LENGTH, ITEM_MASK);
     });
 }
 
 void BM_RaycastAll(benchmark::State& state) {
     MeasureQueries(state, [](const ItemPlace& place, int probe) {
-        return Engine::Physics2D::RaycastAll(place.Point(probe), place.Direction(probe), 15, ITEM_MASK);
+        return Engine::Physics2D::RaycastAll(place.Point(probe), place.Direction(probe), RAY_LENGTH, ITEM_MASK);
     });
 }
 
