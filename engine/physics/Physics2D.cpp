@@ -53,21 +53,29 @@ ColliderTree* SyncedTree() {
     return tree;
 }
 
-std::vector<FoundHit> CollidersUnder(const ColliderTree& tree, Vector2 point, int layerMask) {
-    std::vector<FoundHit> found;
+// One per thread and reused, so a query allocates only the hits it returns. No query runs inside
+// another: the visits below call no game code.
+std::vector<FoundHit>& EmptyFoundBuffer() {
+    thread_local std::vector<FoundHit> found;
+    found.clear();
+    return found;
+}
+
+// The box tests read only the proxy, so they come before the filter that reads the collider's object.
+std::vector<FoundHit>& CollidersUnder(const ColliderTree& tree, Vector2 point, int layerMask) {
+    std::vector<FoundHit>& found = EmptyFoundBuffer();
     tree.QueryArea(point, point, [&](const ColliderTree::Proxy& proxy) {
-        if (Accepts(proxy, layerMask) && proxy.box.Contains(point)) Add(found, proxy, point, 0);
+        if (proxy.box.Contains(point) && Accepts(proxy, layerMask)) Add(found, proxy, point, 0);
     });
     return found;
 }
 
-std::vector<FoundHit> CollidersAlong(const ColliderTree& tree, Vector2 origin, Vector2 unitDirection, float distance,
-                                     int layerMask) {
-    std::vector<FoundHit> found;
+std::vector<FoundHit>& CollidersAlong(const ColliderTree& tree, Vector2 origin, Vector2 unitDirection, float distance,
+                                      int layerMask) {
+    std::vector<FoundHit>& found = EmptyFoundBuffer();
     tree.QuerySegment(origin, origin + unitDirection * distance, [&](const ColliderTree::Proxy& proxy) {
-        if (!Accepts(proxy, layerMask)) return;
-        if (std::optional<float> entry = proxy.box.RayEntry(origin, unitDirection, distance))
-            Add(found, proxy, origin + unitDirection * *entry, *entry);
+        std::optional<float> entry = proxy.box.RayEntry(origin, unitDirection, distance);
+        if (entry && Accepts(proxy, layerMask)) Add(found, proxy, origin + unitDirection * *entry, *entry);
     });
     return found;
 }
@@ -87,9 +95,9 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
     ColliderTree* tree = SyncedTree();
     if (!tree) return {};
     float length = direction.Length();
-    std::vector<FoundHit> found = length == 0 || distance == 0
-                                      ? CollidersUnder(*tree, origin, layerMask)
-                                      : CollidersAlong(*tree, origin, direction * (1 / length), distance, layerMask);
+    std::vector<FoundHit>& found = length == 0 || distance == 0
+                                       ? CollidersUnder(*tree, origin, layerMask)
+                                       : CollidersAlong(*tree, origin, direction * (1 / length), distance, layerMask);
     return InQueryOrder(found);
 }
 
@@ -107,9 +115,9 @@ std::vector<RaycastHit2D> Physics2D::BoxCastAll(Vector2 center, Vector2 size, fl
     ColliderTree* tree = SyncedTree();
     if (!tree) return {};
     OrientedBox box = OrientedBox::FromCenter(center, size, angle);
-    std::vector<FoundHit> found;
+    std::vector<FoundHit>& found = EmptyFoundBuffer();
     tree->QueryArea(box.Lower(), box.Upper(), [&](const ColliderTree::Proxy& proxy) {
-        if (Accepts(proxy, layerMask) && proxy.box.Overlaps(box)) Add(found, proxy, proxy.box.ClosestPoint(center), 0);
+        if (proxy.box.Overlaps(box) && Accepts(proxy, layerMask)) Add(found, proxy, proxy.box.ClosestPoint(center), 0);
     });
     return InQueryOrder(found);
 }
