@@ -16,7 +16,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
+#include "game/items/base/ColliderData.h"
 #include "game/items/base/DepthSystem.h"
+#include "game/items/base/ItemComponentTrigger.h"
 #include "game/main/model/ItemArchiveData.h"
 #include "game/managers/AudioPlayer.h"
 
@@ -131,6 +133,32 @@ public:
     virtual void SetAllCollidersEnabled(bool value);
     virtual void SetColliderEnabled(bool value);
     virtual void SetChildsColliderEnabled(bool value);
+
+    // Contacts while dragged: other items' models, platform areas, trigger zones and, for characters, the box.
+    void OnZoneEnter(Engine::BoxCollider2D* collider) override;
+    void OnZoneExit(Engine::BoxCollider2D* collider) override;
+    // Empties the lists; zones still entered hear their exit callback, the item's exit hooks stay silent.
+    void ClearColls();
+    static bool ContainerItemColl(const BaseItem* item, const ItemComponentTrigger* trigger,
+                                  const Engine::BoxCollider2D* collider, const std::vector<ColliderData>& list);
+    // The first contact with the collider, taken out; none when absent.
+    static std::optional<ColliderData> RemoveColl(std::vector<ColliderData>& list,
+                                                  const Engine::BoxCollider2D* collider);
+    // Items that need the front first, then nearest to the viewer first; stable.
+    virtual void SortCollList(std::vector<ColliderData>& list);
+    bool CollNeedFront() const;
+    virtual void OnItemTriggerEnter(const ColliderData& contact);
+    virtual void OnItemTriggerExit(const ColliderData& contact);
+    virtual void OnOtherItemTriggerEnter(BaseItem* item);
+    virtual void OnOtherItemTriggerExit(BaseItem* item);
+    virtual void OnPlatformCheckAreaTriggerEnter(const ColliderData& contact);
+    virtual void OnPlatformCheckAreaTriggerExit(const ColliderData& contact);
+    virtual void OnItemCompTriggerEnter(const ColliderData& contact);
+    virtual void OnItemCompTriggerExit(const ColliderData& contact);
+    std::vector<ColliderData> itemColls;
+    std::vector<ColliderData> platformColls;
+    std::vector<ColliderData> itemCompColls;
+    std::vector<Engine::Ref<Engine::BoxCollider2D>> storageBoxColls;
 
     virtual void SetVisible(bool value);
     virtual void SetPosition(float x, float y, float z);

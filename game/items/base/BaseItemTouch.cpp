@@ -27,6 +27,7 @@ bool BaseItem::CanTouch() const { return canDrag || itemData().canTouch; }
 void BaseItem::TouchDown(const TouchEventData& touch) {
     touchDownTime = Engine::Time::GetRealtimeSinceStartup();
     if (!archiveData) return;
+    ClearColls();
     PlayClickSound();
     // Only a drag stops a running motion: a tapped item that falls goes on falling.
     if (!canDrag) return;
@@ -90,17 +91,26 @@ void BaseItem::TouchUp(const TouchEventData& touch) {
     if (now - lastTouchUpTime < DOUBLE_TOUCH_TIME) DoubleTouch(touch);
     if (now - touchDownTime < QUICKLY_TOUCH_TIME) QuicklyTouch(touch);
     lastTouchUpTime = now;
-    if (!isDrag) return;
+    if (!isDrag) {
+        ClearColls();
+        return;
+    }
     isDrag = false;
     zoomAnimType = ZoomAnimType::ZoomOut;
     // Over the storage box the scene's box check takes the item instead.
-    if (!touch.inSBArea) CheckColls();
+    if (!touch.inSBArea) {
+        SortCollList(itemColls);
+        SortCollList(itemCompColls);
+        SortCollList(platformColls);
+        CheckColls();
+    }
     if (!isDestroy) PlayDragRotateAnim(true);
     SetComponentTriggerEnabled(false);
     SetCollilderTriggerEnabled(false);
     depthSystem->SortBaseNode();
     StopDragEffect();
     StopDragSound();
+    ClearColls();
 }
 
 void BaseItem::QuicklyTouch(const TouchEventData&) { PlayQuicklyClickSound(); }
