@@ -25,6 +25,30 @@ BaseItem* ItemAbove(const Engine::BoxCollider2D* collider, int levels) {
 
 float WorldZ(const ColliderData& contact) { return contact.coll ? contact.coll->GetTransform()->GetPosition().z : 0; }
 
+// Copies of the new contact go to the hooks, as a hook may change the lists.
+void EnterItemColls(BaseItem& self, Engine::BoxCollider2D* collider) {
+    BaseItem* owner = ItemAbove(collider, 1);
+    if (!owner || BaseItem::ContainerItemColl(owner, nullptr, nullptr, self.itemColls)) return;
+    const ColliderData contact = self.itemColls.emplace_back(collider, owner);
+    self.OnItemTriggerEnter(contact);
+    owner->OnOtherItemTriggerEnter(&self);
+}
+
+void EnterPlatformColls(BaseItem& self, Engine::BoxCollider2D* collider) {
+    BaseItem* owner = ItemAbove(collider, 2);
+    if (!owner || BaseItem::ContainerItemColl(nullptr, nullptr, collider, self.platformColls)) return;
+    const ColliderData contact = self.platformColls.emplace_back(collider, owner);
+    self.OnPlatformCheckAreaTriggerEnter(contact);
+}
+
+void EnterItemCompColls(BaseItem& self, Engine::BoxCollider2D* collider) {
+    auto* zone = collider->GetGameObject()->GetComponent<ItemComponentTrigger>();
+    if (!zone || BaseItem::ContainerItemColl(nullptr, zone, nullptr, self.itemCompColls)) return;
+    const ColliderData contact = self.itemCompColls.emplace_back(collider, zone);
+    if (zone->OnEnterCollision) zone->OnEnterCollision(&self, zone);
+    self.OnItemCompTriggerEnter(contact);
+}
+
 void ExitItemColls(BaseItem& self, const Engine::BoxCollider2D* collider) {
     while (std::optional<ColliderData> contact = BaseItem::RemoveColl(self.itemColls, collider)) {
         self.OnItemTriggerExit(*contact);
@@ -60,30 +84,15 @@ void BaseItem::OnZoneEnter(Engine::BoxCollider2D* collider) {
     if (!isDrag || !collider) return;
     using Const::LayerConst;
     switch (collider->GetGameObject()->GetLayer()) {
-        case LayerConst::ITEM: {
-            BaseItem* owner = ItemAbove(collider, 1);
-            if (!owner || ContainerItemColl(owner, nullptr, nullptr, itemColls)) return;
-            itemColls.emplace_back(collider, owner);
-            OnItemTriggerEnter(itemColls.back());
-            owner->OnOtherItemTriggerEnter(this);
+        case LayerConst::ITEM:
+            EnterItemColls(*this, collider);
             return;
-        }
-        case LayerConst::PLATFORM_CHECK_AREA: {
-            BaseItem* owner = ItemAbove(collider, 2);
-            if (!owner || ContainerItemColl(nullptr, nullptr, collider, platformColls)) return;
-            platformColls.emplace_back(collider, owner);
-            OnPlatformCheckAreaTriggerEnter(platformColls.back());
+        case LayerConst::PLATFORM_CHECK_AREA:
+            EnterPlatformColls(*this, collider);
             return;
-        }
-        case LayerConst::ITEM_COMPONENT: {
-            auto* zone = collider->GetGameObject()->GetComponent<ItemComponentTrigger>();
-            if (!zone || ContainerItemColl(nullptr, zone, nullptr, itemCompColls)) return;
-            itemCompColls.emplace_back(collider, zone);
-            const ColliderData contact = itemCompColls.back();
-            if (zone->OnEnterCollision) zone->OnEnterCollision(this, zone);
-            OnItemCompTriggerEnter(contact);
+        case LayerConst::ITEM_COMPONENT:
+            EnterItemCompColls(*this, collider);
             return;
-        }
         case LayerConst::STORAGE_BOX:
             if (GetScriptType() == Const::ItemScriptTypeConst::CHARACTER &&
                 std::find(storageBoxColls.begin(), storageBoxColls.end(), collider) == storageBoxColls.end())
