@@ -1,7 +1,9 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "engine/core/Log.h"
@@ -18,6 +20,11 @@ float NormalizeDegrees(float degrees) {
 }
 
 float SafeDivide(float value, float by) { return by == 0 ? 0 : value / by; }
+
+// Bit for bit, so -0 and NaN are kept as given.
+bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+
+bool SameBits(Vector3 a, Vector3 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z); }
 
 }  // namespace
 
@@ -130,7 +137,9 @@ void Transform::SetAsLastSibling() {
     if (parent) SetSiblingIndex(parent->GetChildCount() - 1);
 }
 
+// Setting what is already there keeps the caches: the depth sort writes every item's z on each sort.
 void Transform::SetLocalPosition(Vector3 value) {
+    if (SameBits(value, localPosition)) return;
     localPosition = value;
     InvalidateWorld();
 }
@@ -138,11 +147,13 @@ void Transform::SetLocalPosition(Vector3 value) {
 float Transform::GetLocalRotationZ() const { return NormalizeDegrees(localRotationZ); }
 
 void Transform::SetLocalRotationZ(float degrees) {
+    if (SameBits(degrees, localRotationZ)) return;
     localRotationZ = degrees;
     InvalidateWorld();
 }
 
 void Transform::SetLocalScale(Vector3 value) {
+    if (SameBits(value, localScale)) return;
     localScale = value;
     InvalidateWorld();
 }
