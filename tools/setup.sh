@@ -8,7 +8,7 @@ JOBS="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 # What the game needs to build and run, with every font it draws with (the packer packs them).
 REQUIRED_PACKAGES=(
     cmake ninja-build g++
-    zlib1g-dev nlohmann-json3-dev
+    libdeflate-dev nlohmann-json3-dev libsimdjson-dev
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
     libcurl4-openssl-dev
     libbox2d-dev
@@ -17,7 +17,7 @@ REQUIRED_PACKAGES=(
 
 # What the tests, the benchmarks and the fuzz targets need on top.
 TEST_PACKAGES=(
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
     clang-14
 )
 

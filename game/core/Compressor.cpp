@@ -2,39 +2,53 @@
 
 #include "game/core/Base64.h"
 
-#include <zlib.h>
+#include <libdeflate.h>
 
-#include <array>
-#include <limits>
+#include <memory>
 #include <new>
-#include <stdexcept>
 
 namespace Game::Utils {
 
 namespace {
 
-constexpr int GZIP_WINDOW_BITS = 15 + 16;
-constexpr int MEMORY_LEVEL = 8;
-constexpr std::size_t READ_CHUNK_SIZE = 1024;
+// libdeflate's default, which matches zlib's level 6 in size at about twice its speed.
+constexpr int COMPRESSION_LEVEL = 6;
+// The smallest gzip member: a 10-byte header and an 8-byte trailer.
+constexpr std::size_t GZIP_OVERHEAD = 18;
 
-// zlib counts input in uInt; larger buffers would be silently cut short.
-bool FitsZlib(std::size_t size) { return size <= std::numeric_limits<uInt>::max(); }
-
-// Gives the inflate state back to zlib however the decompression ends.
-class Inflater {
-public:
-    Inflater() { initialised = inflateInit2(&stream, GZIP_WINDOW_BITS) == Z_OK; }
-    ~Inflater() {
-        if (initialised) {
-            inflateEnd(&stream);
-        }
-    }
-    Inflater(const Inflater&) = delete;
-    Inflater& operator=(const Inflater&) = delete;
-
-    z_stream stream{};
-    bool initialised = false;
+struct CompressorFree {
+    void operator()(libdeflate_compressor* compressor) const { libdeflate_free_compressor(compressor); }
 };
+struct DecompressorFree {
+    void operator()(libdeflate_decompressor* decompressor) const { libdeflate_free_decompressor(decompressor); }
+};
+
+// The member's own record of its uncompressed length (modulo 2^32), from its last four bytes.
+std::size_t StoredLength(std::span<const std::uint8_t> bytes) {
+    const std::uint8_t* trailer = bytes.data() + bytes.size() - 4;
+    return static_cast<std::size_t>(trailer[0]) | static_cast<std::size_t>(trailer[1]) << 8 |
+           static_cast<std::size_t>(trailer[2]) << 16 | static_cast<std::size_t>(trailer[3]) << 24;
+}
+
+// The whole output in one call into a buffer of the stored length: a member that holds more
+// (its length wrapped past 4 GiB) does not fit and is refused with the rest.
+template <typename Output>
+std::optional<Output> Inflate(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < GZIP_OVERHEAD) return std::nullopt;
+    const std::size_t length = StoredLength(bytes);
+    if (length > Compressor::MAX_UNCOMPRESSED_SIZE) return std::nullopt;
+    const std::unique_ptr<libdeflate_decompressor, DecompressorFree> decompressor(libdeflate_alloc_decompressor());
+    if (!decompressor) return std::nullopt;
+    // Not zeroed: a hostile length costs no more than the pages the decompressor writes.
+    const std::unique_ptr<std::uint8_t[]> buffer(new std::uint8_t[length]);
+    std::size_t consumed = 0;
+    if (libdeflate_gzip_decompress_ex(decompressor.get(), bytes.data(), bytes.size(), buffer.get(), length, &consumed,
+                                      nullptr) != LIBDEFLATE_SUCCESS ||
+        consumed != bytes.size()) {
+        return std::nullopt;
+    }
+    return Output(buffer.get(), buffer.get() + length);
+}
 
 }  // namespace
 
@@ -43,23 +57,13 @@ std::vector<std::uint8_t> Compressor::Compress(std::string_view text) {
 }
 
 std::vector<std::uint8_t> Compressor::Compress(std::span<const std::uint8_t> bytes) {
-    if (!FitsZlib(bytes.size())) {
-        throw std::length_error("Compressor: input too large");
-    }
-    z_stream stream{};
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GZIP_WINDOW_BITS, MEMORY_LEVEL, Z_DEFAULT_STRATEGY) !=
-        Z_OK) {
-        throw std::bad_alloc();
-    }
-    // deflateBound covers the gzip header and trailer, so one call finishes the member.
-    std::vector<std::uint8_t> compressed(deflateBound(&stream, static_cast<uLong>(bytes.size())));
-    stream.next_in = const_cast<Bytef*>(bytes.data());
-    stream.avail_in = static_cast<uInt>(bytes.size());
-    stream.next_out = compressed.data();
-    stream.avail_out = static_cast<uInt>(compressed.size());
-    deflate(&stream, Z_FINISH);
-    compressed.resize(stream.total_out);
-    deflateEnd(&stream);
+    const std::unique_ptr<libdeflate_compressor, CompressorFree> compressor(
+        libdeflate_alloc_compressor(COMPRESSION_LEVEL));
+    if (!compressor) throw std::bad_alloc();
+    std::vector<std::uint8_t> compressed(libdeflate_gzip_compress_bound(compressor.get(), bytes.size()));
+    // The bound always fits the member, so a zero size cannot come back here.
+    compressed.resize(
+        libdeflate_gzip_compress(compressor.get(), bytes.data(), bytes.size(), compressed.data(), compressed.size()));
     return compressed;
 }
 
@@ -68,45 +72,11 @@ std::string Compressor::CompressToString(std::span<const std::uint8_t> bytes) {
 }
 
 std::optional<std::vector<std::uint8_t>> Compressor::Uncompress(std::span<const std::uint8_t> bytes) {
-    if (!FitsZlib(bytes.size())) {
-        return std::nullopt;
-    }
-    Inflater inflater;
-    if (!inflater.initialised) {
-        return std::nullopt;
-    }
-    z_stream& stream = inflater.stream;
-    stream.next_in = const_cast<Bytef*>(bytes.data());
-    stream.avail_in = static_cast<uInt>(bytes.size());
-    std::vector<std::uint8_t> result;
-    std::array<std::uint8_t, READ_CHUNK_SIZE> chunk{};
-    int status = Z_OK;
-    while (status != Z_STREAM_END) {
-        stream.next_out = chunk.data();
-        stream.avail_out = static_cast<uInt>(chunk.size());
-        // Z_BUF_ERROR here means the input ended before the member did.
-        status = inflate(&stream, Z_NO_FLUSH);
-        if (status != Z_OK && status != Z_STREAM_END) {
-            return std::nullopt;
-        }
-        const std::size_t produced = chunk.size() - stream.avail_out;
-        if (result.size() + produced > MAX_UNCOMPRESSED_SIZE) {
-            return std::nullopt;
-        }
-        result.insert(result.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(produced));
-    }
-    if (stream.avail_in != 0) {
-        return std::nullopt;
-    }
-    return result;
+    return Inflate<std::vector<std::uint8_t>>(bytes);
 }
 
 std::optional<std::string> Compressor::UnCompress(std::span<const std::uint8_t> bytes) {
-    const std::optional<std::vector<std::uint8_t>> text = Uncompress(bytes);
-    if (!text) {
-        return std::nullopt;
-    }
-    return std::string(text->begin(), text->end());
+    return Inflate<std::string>(bytes);
 }
 
 std::optional<std::vector<std::uint8_t>> Compressor::UncompressToBytes(std::string_view text) {

@@ -56,6 +56,66 @@ Bytes GzipOfZeros(std::size_t size) {
     return output;
 }
 
+// A member as zlib writes it, the way archives and pixels of earlier versions were written.
+Bytes ZlibGzip(const std::string& text, gz_header* header = nullptr) {
+    z_stream stream{};
+    EXPECT_EQ(deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY), Z_OK);
+    if (header) {
+        EXPECT_EQ(deflateSetHeader(&stream, header), Z_OK);
+    }
+    Bytes output(deflateBound(&stream, static_cast<uLong>(text.size())) + 64);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream.avail_in = static_cast<uInt>(text.size());
+    stream.next_out = output.data();
+    stream.avail_out = static_cast<uInt>(output.size());
+    EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
+    output.resize(stream.total_out);
+    deflateEnd(&stream);
+    return output;
+}
+
+std::string ZlibInflate(const Bytes& bytes) {
+    z_stream stream{};
+    EXPECT_EQ(inflateInit2(&stream, 15 + 16), Z_OK);
+    std::string text(1 << 20, '\0');
+    stream.next_in = const_cast<Bytef*>(bytes.data());
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef*>(text.data());
+    stream.avail_out = static_cast<uInt>(text.size());
+    EXPECT_EQ(inflate(&stream, Z_FINISH), Z_STREAM_END);
+    EXPECT_EQ(stream.avail_in, 0u);
+    text.resize(stream.total_out);
+    inflateEnd(&stream);
+    return text;
+}
+
+std::string ArchiveLikeText() {
+    std::string text = R"({"mapsData":[)";
+    for (int index = 0; index < 2000; ++index) {
+        text += R"({"0":)" + std::to_string(1000 + index) + R"(,"54":1,"1":"chair","2":"1.50000","3":"-2.00000"},)";
+    }
+    return text + "]}";
+}
+
+TEST(CompressorTest, GzipWrittenByZlibReadsWithAndWithoutHeaderFields) {
+    const std::string text = ArchiveLikeText();
+    EXPECT_EQ(Compressor::UnCompress(ZlibGzip(text)), text);
+    char name[] = "archive_1.0";
+    Bytes extra = {'p', 'b', 2, 0, 7, 7};
+    gz_header header{};
+    header.name = reinterpret_cast<Bytef*>(name);
+    header.extra = extra.data();
+    header.extra_len = static_cast<uInt>(extra.size());
+    header.hcrc = 1;
+    EXPECT_EQ(Compressor::UnCompress(ZlibGzip(text, &header)), text);
+}
+
+TEST(CompressorTest, CompressWritesGzipThatZlibReads) {
+    const std::string text = ArchiveLikeText();
+    EXPECT_EQ(ZlibInflate(Compressor::Compress(text)), text);
+    EXPECT_EQ(ZlibInflate(Compressor::Compress(std::string())), "");
+}
+
 TEST(CompressorTest, TextRoundTripsIncludingNonAscii) {
     const std::vector<std::string> texts = {
         "",
