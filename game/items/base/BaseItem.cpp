@@ -495,112 +495,117 @@ void BaseItem::PackBasicData(Json& object) {
 std::string BaseItem::PackUIntList(const std::vector<std::uint32_t>& list) { return ArchiveValue::JoinUInt(list); }
 
 BaseItem::ArchivePtr BaseItem::UnpackData(const Json& object, const ItemData* itemData) {
+    return UnpackData(RecordFields::Of(object), itemData);
+}
+
+BaseItem::ArchivePtr BaseItem::UnpackData(const RecordFields& fields, const ItemData* itemData) {
     using Value = ArchiveValue;
     auto record = std::make_shared<ItemArchiveData>();
     ItemArchiveData& r = *record;
     r.itemData = itemData;
-    r.index = Value::ReadIndex(object, AttributeName::INDEX);
-    r.mapId = Value::ReadInt(object, AttributeName::MAP_ID);
-    r.x = Value::ReadFloat(object, AttributeName::X);
-    r.y = Value::ReadFloat(object, AttributeName::Y);
-    r.resetPlace = Value::ReadOne(object, AttributeName::RESET_PLACE);
-    r.placeX = Value::ReadFloat(object, AttributeName::PLACE_X);
-    r.placeY = Value::ReadFloat(object, AttributeName::PLACE_Y);
-    r.layer = std::clamp(Value::ReadInt(object, AttributeName::LAYER), 0, 255);
-    r.dirX = Value::ReadInt(object, AttributeName::DIR_X);
-    r.createParentIndex = Value::ReadIndex(object, AttributeName::CREATE_PARENT_INDEX);
-    r.floatValue = Value::ReadFloat(object, AttributeName::FLOAT_VALUE);
-    r.floatY = Value::ReadFloat(object, AttributeName::FLOAT_Y);
-    r.floatRange = Value::ReadFloat(object, AttributeName::FLOAT_RANGE);
-    r.waterHeight = Value::ReadFloat(object, AttributeName::WATER_HEIGHT);
-    r.state = Value::ReadInt(object, AttributeName::STATE);
-    r.createIndexs = Value::ReadUIntList(object, AttributeName::CREATE_INDEXS);
-    r.forceStand = Value::ReadBool(object, AttributeName::FORCE_STAND);
-    r.frontNodes = Value::ReadNodes(object, AttributeName::FRONT_NODES);
-    r.aheadNodes = Value::ReadNodes(object, AttributeName::AHEAD_NODES);
-    r.behindNodes = Value::ReadNodes(object, AttributeName::BEHIND_NODES);
-    r.backNodes = Value::ReadNodes(object, AttributeName::BACK_NODES);
-    r.localX = Value::ReadFloat(object, AttributeName::LOCAL_X);
-    r.localY = Value::ReadFloat(object, AttributeName::LOCAL_Y);
-    r.putParentItemIndex = Value::ReadIndex(object, AttributeName::PUT_PARENT_ITEM_INDEX);
-    r.putParentItemAttachType = Value::ReadInt(object, AttributeName::PUT_PARENT_ITEM_ATTACH_TYPE);
-    r.putParentItemDepthType = Value::ReadInt(object, AttributeName::PUT_PARENT_ITEM_DEPTH_TYPE);
-    UnpackKindData(object, r);
+    r.index = Value::ReadIndex(fields.Get(AttributeName::INDEX));
+    r.mapId = Value::ReadInt(fields.Get(AttributeName::MAP_ID));
+    r.x = Value::ReadFloat(fields.Get(AttributeName::X));
+    r.y = Value::ReadFloat(fields.Get(AttributeName::Y));
+    r.resetPlace = Value::ReadOne(fields.Get(AttributeName::RESET_PLACE));
+    r.placeX = Value::ReadFloat(fields.Get(AttributeName::PLACE_X));
+    r.placeY = Value::ReadFloat(fields.Get(AttributeName::PLACE_Y));
+    r.layer = std::clamp(Value::ReadInt(fields.Get(AttributeName::LAYER)), 0, 255);
+    r.dirX = Value::ReadInt(fields.Get(AttributeName::DIR_X));
+    r.createParentIndex = Value::ReadIndex(fields.Get(AttributeName::CREATE_PARENT_INDEX));
+    r.floatValue = Value::ReadFloat(fields.Get(AttributeName::FLOAT_VALUE));
+    r.floatY = Value::ReadFloat(fields.Get(AttributeName::FLOAT_Y));
+    r.floatRange = Value::ReadFloat(fields.Get(AttributeName::FLOAT_RANGE));
+    r.waterHeight = Value::ReadFloat(fields.Get(AttributeName::WATER_HEIGHT));
+    r.state = Value::ReadInt(fields.Get(AttributeName::STATE));
+    r.createIndexs = Value::ReadUIntList(fields.Get(AttributeName::CREATE_INDEXS));
+    r.forceStand = Value::ReadBool(fields.Get(AttributeName::FORCE_STAND));
+    r.frontNodes = Value::ReadNodes(fields.Get(AttributeName::FRONT_NODES));
+    r.aheadNodes = Value::ReadNodes(fields.Get(AttributeName::AHEAD_NODES));
+    r.behindNodes = Value::ReadNodes(fields.Get(AttributeName::BEHIND_NODES));
+    r.backNodes = Value::ReadNodes(fields.Get(AttributeName::BACK_NODES));
+    r.localX = Value::ReadFloat(fields.Get(AttributeName::LOCAL_X));
+    r.localY = Value::ReadFloat(fields.Get(AttributeName::LOCAL_Y));
+    r.putParentItemIndex = Value::ReadIndex(fields.Get(AttributeName::PUT_PARENT_ITEM_INDEX));
+    r.putParentItemAttachType = Value::ReadInt(fields.Get(AttributeName::PUT_PARENT_ITEM_ATTACH_TYPE));
+    r.putParentItemDepthType = Value::ReadInt(fields.Get(AttributeName::PUT_PARENT_ITEM_DEPTH_TYPE));
+    UnpackKindData(fields, r);
     return record;
 }
 
-void BaseItem::UnpackKindData(const Json& object, ItemArchiveData& r) {
+void BaseItem::UnpackKindData(const RecordFields& fields, ItemArchiveData& r) {
     using Value = ArchiveValue;
     const auto color = [&](const char* red, const char* green, const char* blue) {
-        return Main::Model::Color32{Value::ReadColorChannel(object, red), Value::ReadColorChannel(object, green),
-                                    Value::ReadColorChannel(object, blue), 255};
+        return Main::Model::Color32{Value::ReadColorChannel(fields.Get(red)),
+                                    Value::ReadColorChannel(fields.Get(green)),
+                                    Value::ReadColorChannel(fields.Get(blue)), 255};
     };
     const auto bodyColor = [&] {
         return color(AttributeName::BODY_COLOR_R, AttributeName::BODY_COLOR_G, AttributeName::BODY_COLOR_B);
     };
     const auto ownColor = [&] { return color(AttributeName::COLOR_R, AttributeName::COLOR_G, AttributeName::COLOR_B); };
     const auto faceIds = [&] {
-        r.headId = Value::ReadInt(object, AttributeName::HEAD_ID);
-        r.bodyId = Value::ReadInt(object, AttributeName::BODY_ID);
-        r.topsId = Value::ReadInt(object, AttributeName::TOPS_ID);
-        r.browId = Value::ReadInt(object, AttributeName::BROW_ID);
-        r.eyeId = Value::ReadInt(object, AttributeName::EYE_ID);
-        r.noseId = Value::ReadInt(object, AttributeName::NOSE_ID);
-        r.mouthId = Value::ReadInt(object, AttributeName::MOUTH_ID);
-        r.featureId = Value::ReadInt(object, AttributeName::FEATURE_ID);
+        r.headId = Value::ReadInt(fields.Get(AttributeName::HEAD_ID));
+        r.bodyId = Value::ReadInt(fields.Get(AttributeName::BODY_ID));
+        r.topsId = Value::ReadInt(fields.Get(AttributeName::TOPS_ID));
+        r.browId = Value::ReadInt(fields.Get(AttributeName::BROW_ID));
+        r.eyeId = Value::ReadInt(fields.Get(AttributeName::EYE_ID));
+        r.noseId = Value::ReadInt(fields.Get(AttributeName::NOSE_ID));
+        r.mouthId = Value::ReadInt(fields.Get(AttributeName::MOUTH_ID));
+        r.featureId = Value::ReadInt(fields.Get(AttributeName::FEATURE_ID));
     };
     switch (r.itemData->scriptType) {
         case ItemScriptTypeConst::CHARACTER:
-            r.intParam1 = Value::ReadInt(object, AttributeName::INT_PARAM_1);
+            r.intParam1 = Value::ReadInt(fields.Get(AttributeName::INT_PARAM_1));
             faceIds();
-            r.hairId = Value::ReadInt(object, AttributeName::HAIR_ID);
-            r.topsIconId = Value::ReadInt(object, AttributeName::TOPS_ICON_ID);
-            r.pantsId = Value::ReadInt(object, AttributeName::PANTS_ID);
-            r.shoesId = Value::ReadInt(object, AttributeName::SHOES_ID);
+            r.hairId = Value::ReadInt(fields.Get(AttributeName::HAIR_ID));
+            r.topsIconId = Value::ReadInt(fields.Get(AttributeName::TOPS_ICON_ID));
+            r.pantsId = Value::ReadInt(fields.Get(AttributeName::PANTS_ID));
+            r.shoesId = Value::ReadInt(fields.Get(AttributeName::SHOES_ID));
             r.hairColor = color(AttributeName::HAIR_COLOR_R, AttributeName::HAIR_COLOR_G, AttributeName::HAIR_COLOR_B);
             r.bodyColor = bodyColor();
             r.color = ownColor();
-            r.mapX = Value::ReadFloat(object, AttributeName::MAP_X);
-            r.mapY = Value::ReadFloat(object, AttributeName::MAP_Y);
+            r.mapX = Value::ReadFloat(fields.Get(AttributeName::MAP_X));
+            r.mapY = Value::ReadFloat(fields.Get(AttributeName::MAP_Y));
             break;
         case ItemScriptTypeConst::BABY:
-            r.intParam1 = Value::ReadInt(object, AttributeName::INT_PARAM_1);
+            r.intParam1 = Value::ReadInt(fields.Get(AttributeName::INT_PARAM_1));
             faceIds();
             r.bodyColor = bodyColor();
             r.color = ownColor();
             break;
         case ItemScriptTypeConst::PAINT_BOARD:
-            r.pixels = Value::ReadText(object, AttributeName::PIXELS);
+            r.pixels = Value::ReadText(fields.Get(AttributeName::PIXELS));
             r.color = ownColor();
             break;
         case ItemScriptTypeConst::CLOTHING:
-            r.topsIconId = Value::ReadInt(object, AttributeName::TOPS_ICON_ID);
+            r.topsIconId = Value::ReadInt(fields.Get(AttributeName::TOPS_ICON_ID));
             break;
         case ItemScriptTypeConst::PUSH_PULL_CABINET:
         case ItemScriptTypeConst::ROTATE_ITEM:
-            r.intParam1 = Value::ReadInt(object, AttributeName::INT_PARAM_1);
-            r.intParam2 = Value::ReadInt(object, AttributeName::INT_PARAM_2);
+            r.intParam1 = Value::ReadInt(fields.Get(AttributeName::INT_PARAM_1));
+            r.intParam2 = Value::ReadInt(fields.Get(AttributeName::INT_PARAM_2));
             break;
         case ItemScriptTypeConst::FOOD:
             r.bodyColor = bodyColor();
             break;
         case ItemScriptTypeConst::CUP:
-            r.floatParam1 = Value::ReadFloat(object, AttributeName::FLOAT_PARAM_1);
+            r.floatParam1 = Value::ReadFloat(fields.Get(AttributeName::FLOAT_PARAM_1));
             r.bodyColor = bodyColor();
             break;
         case ItemScriptTypeConst::COLOURLESS_CUP:
         case ItemScriptTypeConst::DRAG_HORIZONTAL_MOVE:
-            r.floatParam1 = Value::ReadFloat(object, AttributeName::FLOAT_PARAM_1);
+            r.floatParam1 = Value::ReadFloat(fields.Get(AttributeName::FLOAT_PARAM_1));
             break;
         case ItemScriptTypeConst::TREASURE_KEY:
-            r.intList = Value::ReadIntList(object, AttributeName::INT_LIST);
+            r.intList = Value::ReadIntList(fields.Get(AttributeName::INT_LIST));
             break;
         case ItemScriptTypeConst::TREASURE_KEY_BOX:
         case ItemScriptTypeConst::ANIMAL_B:
-            r.intParam1 = Value::ReadInt(object, AttributeName::INT_PARAM_1);
+            r.intParam1 = Value::ReadInt(fields.Get(AttributeName::INT_PARAM_1));
             break;
         case ItemScriptTypeConst::ITEM_CREATOR_C:
-            r.stringParam = Value::ReadText(object, AttributeName::STRING_PARAM);
+            r.stringParam = Value::ReadText(fields.Get(AttributeName::STRING_PARAM));
             break;
         default:
             break;

@@ -20,6 +20,7 @@
 #include "game/items/base/DepthSystem.h"
 #include "game/items/base/ItemComponentTrigger.h"
 #include "game/main/model/ItemArchiveData.h"
+#include "game/main/model/RecordFields.h"
 #include "game/managers/AudioPlayer.h"
 
 namespace Game::Main::Model {
@@ -67,6 +68,7 @@ public:
     using TouchEventData = Main::Model::TouchEventData;
     using ItemData = Main::Model::ItemData;
     using ItemArchiveData = Main::Model::ItemArchiveData;
+    using RecordFields = Main::Model::RecordFields;
     using ChildNodeData = Main::Model::ChildNodeData;
     using ArchivePtr = std::shared_ptr<ItemArchiveData>;
 
@@ -256,6 +258,7 @@ public:
     static std::string PackUIntList(const std::vector<std::uint32_t>& list);
 
     // Throws Main::Model::ArchiveValueError on a value of the wrong type.
+    static ArchivePtr UnpackData(const RecordFields& fields, const ItemData* itemData);
     static ArchivePtr UnpackData(const Json& object, const ItemData* itemData);
     static std::vector<ChildNodeData> UnpackNodeData(const std::string& text);
     static ArchivePtr CreateBasicData(const ItemData* itemData, int layer, float x, float y, bool needNodes);
@@ -336,7 +339,7 @@ private:
     static bool IsCharacterKind(const BaseItem* item);
     static bool IsAnyCharacterKind(const BaseItem* item);
     void PlayOneOf(const std::optional<std::vector<std::string>>& sounds);
-    static void UnpackKindData(const Json& object, ItemArchiveData& record);
+    static void UnpackKindData(const RecordFields& fields, ItemArchiveData& record);
 };
 
 }  // namespace Game::Component

@@ -10,8 +10,6 @@ namespace Game::Main::Model {
 
 namespace {
 
-using Json = ArchiveValue::Json;
-
 std::string Fixed(float value, int digits) {
     if (!std::isfinite(value)) value = 0;
     char text[64];
@@ -39,38 +37,36 @@ std::string Join(const std::vector<T>& values, const char* separator) {
     throw ArchiveValueError("key \"" + std::string(key) + "\": " + what);
 }
 
-const Json* Member(const Json& object, const char* key) {
-    auto found = object.find(key);
-    return found == object.end() || found->is_null() ? nullptr : &*found;
-}
-
-long long ParseWhole(const std::string& text, const char* key, long long low, long long high) {
+long long ParseWhole(std::string_view text, const char* key, long long low, long long high) {
     const std::optional<long long> whole = Engine::ParseNumber<long long>(text);
-    if (!whole) Fail(key, "not a whole number: " + text);
+    if (!whole) Fail(key, "not a whole number: " + std::string(text));
     if (*whole < low || *whole > high) Fail(key, "out of range");
     return *whole;
 }
 
 // A whole number from a JSON number or its decimal text, within [low, high].
-long long ReadWhole(const Json& object, const char* key, long long low, long long high) {
-    const Json* value = Member(object, key);
-    if (!value) return 0;
+long long ReadWhole(const ArchiveField& value, long long low, long long high) {
+    const char* key = value.key;
     long long whole = 0;
-    if (value->is_number_integer()) {
-        if (value->is_number_unsigned() && value->get<unsigned long long>() > static_cast<unsigned long long>(high)) {
+    switch (value.type) {
+        case ArchiveField::Type::Absent:
+            return 0;
+        case ArchiveField::Type::Integer:
+            whole = value.integer;
+            break;
+        case ArchiveField::Type::LargeInteger:
             Fail(key, "out of range");
-        }
-        whole = value->get<long long>();
-    } else if (value->is_number_float()) {
-        double number = value->get<double>();
-        if (!std::isfinite(number) || number < static_cast<double>(low) || number > static_cast<double>(high)) {
-            Fail(key, "out of range");
-        }
-        whole = static_cast<long long>(number);
-    } else if (value->is_string()) {
-        return ParseWhole(value->get_ref<const std::string&>(), key, low, high);
-    } else {
-        Fail(key, "not a number");
+        case ArchiveField::Type::Number:
+            if (!std::isfinite(value.number) || value.number < static_cast<double>(low) ||
+                value.number > static_cast<double>(high)) {
+                Fail(key, "out of range");
+            }
+            whole = static_cast<long long>(value.number);
+            break;
+        case ArchiveField::Type::Text:
+            return ParseWhole(value.text, key, low, high);
+        default:
+            Fail(key, "not a number");
     }
     if (whole < low || whole > high) Fail(key, "out of range");
     return whole;
@@ -104,82 +100,95 @@ std::string ArchiveValue::JoinNodes(const std::vector<ChildNodeData>& nodes) {
     return Join(links, "|");
 }
 
-int ArchiveValue::ReadInt(const Json& object, const char* key) {
-    return static_cast<int>(ReadWhole(object, key, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+int ArchiveValue::ReadInt(const ArchiveField& value) {
+    return static_cast<int>(ReadWhole(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-std::uint32_t ArchiveValue::ReadIndex(const Json& object, const char* key) {
-    return static_cast<std::uint32_t>(ReadWhole(object, key, 0, std::numeric_limits<std::uint32_t>::max()));
+std::uint32_t ArchiveValue::ReadIndex(const ArchiveField& value) {
+    return static_cast<std::uint32_t>(ReadWhole(value, 0, std::numeric_limits<std::uint32_t>::max()));
 }
 
-float ArchiveValue::ReadFloat(const Json& object, const char* key) {
-    const Json* value = Member(object, key);
-    if (!value) return 0;
+float ArchiveValue::ReadFloat(const ArchiveField& value) {
     double number = 0;
-    if (value->is_number()) {
-        number = value->get<double>();
-    } else if (value->is_string()) {
-        const std::string& text = value->get_ref<const std::string&>();
-        const std::optional<double> parsed = Engine::ParseNumber<double>(text);
-        if (!parsed) Fail(key, "not a number: " + text);
-        number = *parsed;
-    } else {
-        Fail(key, "not a number");
+    switch (value.type) {
+        case ArchiveField::Type::Absent:
+            return 0;
+        case ArchiveField::Type::Integer:
+            number = static_cast<double>(value.integer);
+            break;
+        case ArchiveField::Type::LargeInteger:
+            number = static_cast<double>(value.largeInteger);
+            break;
+        case ArchiveField::Type::Number:
+            number = value.number;
+            break;
+        case ArchiveField::Type::Text: {
+            const std::optional<double> parsed = Engine::ParseNumber<double>(value.text);
+            if (!parsed) Fail(value.key, "not a number: " + std::string(value.text));
+            number = *parsed;
+            break;
+        }
+        default:
+            Fail(value.key, "not a number");
     }
-    if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) Fail(key, "out of range");
+    if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max())
+        Fail(value.key, "out of range");
     return static_cast<float>(number);
 }
 
-std::uint8_t ArchiveValue::ReadColorChannel(const Json& object, const char* key) {
-    return static_cast<std::uint8_t>(ReadWhole(object, key, 0, 255));
+std::uint8_t ArchiveValue::ReadColorChannel(const ArchiveField& value) {
+    return static_cast<std::uint8_t>(ReadWhole(value, 0, 255));
 }
 
-bool ArchiveValue::ReadBool(const Json& object, const char* key) {
-    const Json* value = Member(object, key);
-    if (!value) return false;
-    if (!value->is_boolean()) Fail(key, "not a boolean");
-    return value->get<bool>();
+bool ArchiveValue::ReadBool(const ArchiveField& value) {
+    if (value.type == ArchiveField::Type::Absent) return false;
+    if (value.type != ArchiveField::Type::Boolean) Fail(value.key, "not a boolean");
+    return value.boolean;
 }
 
-bool ArchiveValue::ReadOne(const Json& object, const char* key) {
-    const Json* value = Member(object, key);
-    return value && value->is_number_integer() && value->get<long long>() == 1;
+bool ArchiveValue::ReadOne(const ArchiveField& value) {
+    return value.type == ArchiveField::Type::Integer && value.integer == 1;
 }
 
-std::string ArchiveValue::ReadText(const Json& object, const char* key) {
-    const Json* value = Member(object, key);
-    if (!value) return "";
-    if (!value->is_string()) Fail(key, "not a text");
-    return value->get<std::string>();
+std::string ArchiveValue::ReadText(const ArchiveField& value) {
+    if (value.type == ArchiveField::Type::Absent) return "";
+    if (value.type != ArchiveField::Type::Text) Fail(value.key, "not a text");
+    return std::string(value.text);
 }
 
-std::vector<std::uint32_t> ArchiveValue::ReadUIntList(const Json& object, const char* key) {
-    const std::string text = ReadText(object, key);
+std::vector<std::uint32_t> ArchiveValue::ReadUIntList(const ArchiveField& value) {
+    const std::string text = ReadText(value);
     std::vector<std::uint32_t> values;
     if (text.empty()) return values;
-    for (const std::string& part : Engine::Split(text, ',')) values.push_back(ParseIndex(part, key));
+    for (const std::string& part : Engine::Split(text, ',')) values.push_back(ParseIndex(part, value.key));
     return values;
 }
 
-std::vector<int> ArchiveValue::ReadIntList(const Json& object, const char* key) {
-    const std::string text = ReadText(object, key);
+std::vector<int> ArchiveValue::ReadIntList(const ArchiveField& value) {
+    const std::string text = ReadText(value);
     std::vector<int> values;
     if (text.empty()) return values;
-    for (const std::string& part : Engine::Split(text, ',')) values.push_back(ParseInt(part, key));
+    for (const std::string& part : Engine::Split(text, ',')) values.push_back(ParseInt(part, value.key));
     return values;
 }
 
-std::vector<ChildNodeData> ArchiveValue::ReadNodes(const Json& object, const char* key) {
+std::vector<ChildNodeData> ArchiveValue::ReadNodes(const ArchiveField& value) {
     try {
-        return ParseNodes(ReadText(object, key));
+        return ParseNodes(ReadText(value));
     } catch (const ArchiveValueError& error) {
-        Fail(key, error.what());
+        Fail(value.key, error.what());
     }
 }
 
 float ArchiveValue::ParseFloatOr(const std::string& text, float fallback) {
     const std::optional<float> number = Engine::ParseNumber<float>(text);
     return number && std::isfinite(*number) ? *number : fallback;
+}
+
+ArchiveField ArchiveValue::Member(const Json& object, const char* key) {
+    auto found = object.find(key);
+    if (found == object.end()) return ArchiveField{.key = key};
+    return ArchiveField::Of(*found, key);
 }
 
 std::vector<ChildNodeData> ArchiveValue::ParseNodes(const std::string& text) {

@@ -10,6 +10,7 @@
 #include "game/main/model/ItemData.h"
 #include "game/main/model/MapData.h"
 #include "game/main/model/PantsData.h"
+#include "game/main/model/RecordFields.h"
 #include "game/main/model/RedundantData.h"
 #include "game/main/model/ShoesData.h"
 #include "game/main/model/TopsData.h"
@@ -88,10 +89,13 @@ public:
     static constexpr const char* MAP_BASIC_DATA = "mapBasicData";
     static constexpr std::uint32_t MIN_INDEX = 1000;
 
-    // The saved records of one map, kept in the order maps were first stored.
+    // The saved records of one map, kept in the order maps were first stored, with the text they
+    // were read from or last written as while they have not changed since: a save writes that text
+    // instead of packing the records again. Whoever changes the records drops the text.
     struct MapArchive {
         int mapId = 0;
         std::shared_ptr<ArchiveList> records;
+        std::optional<std::string> text{};
     };
     struct MapCamera {
         int mapId = 0;
@@ -114,8 +118,13 @@ public:
     std::shared_ptr<ItemArchiveData> GetItemArchiveData(std::string_view id) const;
     // Clears a creator link in the first record outside the running scene that holds it.
     void CheckRedundantData(int mapId, std::uint32_t index, RedundantData::DataType type, std::uint32_t relateIndex);
-    void ParseItemArchiveData(const std::string& text, ArchiveList& list);
+    // The records of an array up to the first bad one, which is logged with the array.
     ArchiveList ParseItemArchiveData(const Json& array);
+    // One record with its kind; null, with a line, for a kind the item table does not list.
+    // Throws ArchiveValueError on a value of the wrong type.
+    std::shared_ptr<ItemArchiveData> UnpackRecord(const RecordFields& fields) const;
+    // The camera of a map, replaced in place or added last.
+    void SetCamera(int mapId, float cameraX);
     // Null when the map was never saved.
     std::shared_ptr<ArchiveList> FindMapArchive(int mapId) const;
 

@@ -5,18 +5,17 @@
 #include <span>
 #include <string>
 
-#include "engine/assets/JsonRead.h"
 #include "engine/core/Log.h"
-#include "engine/core/Text.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/BaseEvent.h"
-#include "game/core/Compressor.h"
 #include "game/core/GlobalEventSystem.h"
 #include "game/core/const/AttributeName.h"
 #include "game/core/const/GameConst.h"
 #include "game/core/const/ItemScriptTypeConst.h"
 #include "game/items/base/BaseItem.h"
 #include "game/main/GameEvent.h"
+#include "game/main/model/ArchiveJson.h"
+#include "game/main/model/ArchiveReader.h"
 #include "game/main/model/ArchiveValue.h"
 #include "game/main/model/SceneModel.h"
 #include "game/managers/SaveManager.h"
@@ -29,79 +28,18 @@ using Json = SceneModel::Json;
 
 namespace {
 
-std::string Text(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
-
-std::optional<Json> ReadRoot(std::span<const std::uint8_t> bytes) {
-    std::optional<std::string> text = Utils::Compressor::UnCompress(bytes);
-    if (!text) {
-        Log::Error("Archive file does not decompress");
-        return std::nullopt;
-    }
-    std::string error;
-    std::optional<Json> root = Engine::JsonRead::Parse(*text, error);
-    if (!root) {
-        Log::Error("Archive file is not JSON: " + error);
-    } else if (!root->is_object()) {
-        Log::Error("Archive file does not hold an object");
-        root.reset();
-    }
-    return root;
-}
+std::string Text(const Json& value) { return ArchiveJson::Text(value); }
 
 // Sets the unreadable archive aside before anything can save over it, with the backup in its
 // place when that reads.
-std::optional<Json> ReadBackupInstead(Manager::SaveManager& saves) {
+bool ReadBackupInstead(Manager::SaveManager& saves, ArchiveReader& reader) {
     std::optional<std::vector<std::uint8_t>> backup = saves.LoadBackup();
-    std::optional<Json> root = backup ? ReadRoot(*backup) : std::nullopt;
-    saves.SetArchiveAside(root ? backup : std::nullopt);
-    if (root) {
+    const bool read = backup && reader.Parse(*backup);
+    saves.SetArchiveAside(read ? backup : std::nullopt);
+    if (read) {
         Log::Warning(std::string("the world is loaded from the backup ") + Manager::SaveManager::BACKUP_FILE_NAME);
     }
-    return root;
-}
-
-std::optional<int> ReadMapKey(const Json& entry) {
-    const auto key = entry.find("key");
-    if (key == entry.end() || !key->is_string()) return std::nullopt;
-    return Engine::ParseNumber<int>(key->get_ref<const std::string&>());
-}
-
-void SetCamera(std::vector<SceneModel::MapCamera>& cameras, int mapId, float cameraX) {
-    auto found = std::find_if(cameras.begin(), cameras.end(),
-                              [mapId](const SceneModel::MapCamera& camera) { return camera.mapId == mapId; });
-    if (found != cameras.end()) {
-        found->cameraX = cameraX;
-    } else {
-        cameras.push_back({mapId, cameraX});
-    }
-}
-
-void ReadCameras(const Json& basic, std::vector<SceneModel::MapCamera>& cameras) {
-    const auto list = basic.find(SceneModel::MAP_BASIC_DATA);
-    if (list == basic.end()) return;
-    if (!list->is_array()) {
-        Log::Error("Archive \"mapBasicData\" camera list is not an array: " + Text(*list));
-        return;
-    }
-    for (const Json& entry : *list) {
-        try {
-            if (!entry.is_object()) throw ArchiveValueError("not an object");
-            SetCamera(cameras, ArchiveValue::ReadInt(entry, SceneModel::MAP_ID),
-                      ArchiveValue::ReadFloat(entry, SceneModel::CAMERA_X));
-        } catch (const ArchiveValueError& failure) {
-            Log::Error(std::string("Archive camera entry skipped: ") + failure.what() + "  ->  " + Text(entry));
-        }
-    }
-}
-
-std::uint32_t ReadMaxItemIndex(const Json& basic) {
-    if (!basic.contains(SceneModel::MAX_ITEM_INDEX)) return SceneModel::MIN_INDEX;
-    try {
-        return ArchiveValue::ReadIndex(basic, SceneModel::MAX_ITEM_INDEX);
-    } catch (const ArchiveValueError& failure) {
-        Log::Error(std::string("Archive \"maxItemIndex\" ignored: ") + failure.what());
-        return SceneModel::MIN_INDEX;
-    }
+    return read;
 }
 
 bool IsCharacter(const ItemArchiveData& record) {
@@ -132,53 +70,24 @@ Json PackRecords(const ArchiveList& list) {
     return array;
 }
 
-Json MapEntry(int mapId, Json data) {
-    Json entry = Json::object();
-    entry["key"] = std::to_string(mapId);
-    entry["data"] = std::move(data);
+void AppendMember(std::string& text, const std::string& key, std::string_view value) {
+    text += Text(Json(key));
+    text += ':';
+    text += value;
+}
+
+std::string MapEntryText(int mapId, std::string_view data) {
+    std::string entry = "{";
+    AppendMember(entry, "key", Text(Json(std::to_string(mapId))));
+    entry += ',';
+    AppendMember(entry, "data", data);
+    entry += '}';
     return entry;
 }
 
 void FireSaveFailed() {
     Core::BaseEvent evt(Event::GameEvent::SAVE_DATA_FAILED);
     Core::GlobalEventSystem::Fire(evt);
-}
-
-void LoadMaps(SceneModel& model, const Json& root) {
-    const auto maps = root.find(SceneModel::KEY_MAPS_DATA);
-    if (maps == root.end()) return;
-    if (!maps->is_array()) {
-        Log::Error("Archive \"mapsData\" is not an array");
-        return;
-    }
-    for (const Json& entry : *maps) {
-        std::optional<int> mapId = entry.is_object() ? ReadMapKey(entry) : std::nullopt;
-        if (!mapId || !entry.contains("data") || !entry["data"].is_array()) {
-            Log::Error("Archive map entry skipped, it needs a decimal \"key\" and a \"data\" array: " + Text(entry));
-            continue;
-        }
-        auto records = std::make_shared<ArchiveList>(model.ParseItemArchiveData(entry["data"]));
-        auto stored = std::find_if(model.mapsData.begin(), model.mapsData.end(),
-                                   [&mapId](const SceneModel::MapArchive& map) { return map.mapId == *mapId; });
-        if (stored != model.mapsData.end()) {
-            stored->records = std::move(records);
-        } else {
-            model.mapsData.push_back({*mapId, std::move(records)});
-        }
-    }
-}
-
-void LoadMapBasicData(SceneModel& model, const Json& root) {
-    model.mapBasicData.clear();
-    model.maxItemIndex = SceneModel::MIN_INDEX;
-    const auto basic = root.find(SceneModel::KEY_MAP_BASIC_DATA);
-    if (basic == root.end()) return;
-    if (!basic->is_object()) {
-        Log::Error("Archive \"mapBasicData\" is not an object: " + Text(*basic));
-        return;
-    }
-    model.maxItemIndex = ReadMaxItemIndex(*basic);
-    ReadCameras(*basic, model.mapBasicData);
 }
 
 bool CheckSceneItems(std::vector<ArchiveContainerData>& containers, int mapId,
@@ -237,13 +146,21 @@ void AddUnbuiltRecords(SceneModel& model, Json& map, Json& storageBox) {
     }
 }
 
-std::string ArchiveText(SceneModel& model, int mapId, const Json& map, const Json& storageBox,
-                        std::uint32_t maxItemIndex) {
-    Json maps = Json::array();
-    maps.push_back(MapEntry(mapId, map));
-    for (const SceneModel::MapArchive& stored : model.mapsData) {
-        if (stored.mapId != mapId) maps.push_back(MapEntry(stored.mapId, PackRecords(*stored.records)));
+// The stored maps that changed since they were read or written are packed again.
+void PackChangedMaps(SceneModel& model, int mapId) {
+    for (SceneModel::MapArchive& stored : model.mapsData) {
+        if (stored.mapId != mapId && !stored.text) stored.text = Text(PackRecords(*stored.records));
     }
+}
+
+// Written part by part in the order of the file, so that the stored maps go in as their text.
+std::string ArchiveText(SceneModel& model, int mapId, const std::string& map, const Json& storageBox,
+                        std::uint32_t maxItemIndex) {
+    std::string maps = "[" + MapEntryText(mapId, map);
+    for (const SceneModel::MapArchive& stored : model.mapsData) {
+        if (stored.mapId != mapId) maps += "," + MapEntryText(stored.mapId, *stored.text);
+    }
+    maps += "]";
     for (ArchiveContainerData& container : model.archiveContainerData) {
         if (container.isExist) continue;
         for (const auto& record : PackRecords(container.archiveData)) container.jsonArr.push_back(record);
@@ -252,60 +169,52 @@ std::string ArchiveText(SceneModel& model, int mapId, const Json& map, const Jso
     for (const SceneModel::MapCamera& camera : model.mapBasicData) {
         cameras.push_back(Json{{SceneModel::MAP_ID, camera.mapId}, {SceneModel::CAMERA_X, camera.cameraX}});
     }
-    Json root = Json::object();
-    root[SceneModel::KEY_MAPS_DATA] = std::move(maps);
-    root[SceneModel::KEY_SB_DATA] = storageBox;
-    for (const ArchiveContainerData& container : model.archiveContainerData) root[container.key] = container.jsonArr;
-    root[SceneModel::KEY_MAP_BASIC_DATA] =
-        Json{{SceneModel::MAX_ITEM_INDEX, maxItemIndex}, {SceneModel::MAP_BASIC_DATA, std::move(cameras)}};
-    return Text(root);
+    const Json basic = {{SceneModel::MAX_ITEM_INDEX, maxItemIndex}, {SceneModel::MAP_BASIC_DATA, std::move(cameras)}};
+    std::string root = "{";
+    AppendMember(root, SceneModel::KEY_MAPS_DATA, maps);
+    root += ',';
+    AppendMember(root, SceneModel::KEY_SB_DATA, Text(storageBox));
+    for (const ArchiveContainerData& container : model.archiveContainerData) {
+        root += ',';
+        AppendMember(root, container.key, Text(container.jsonArr));
+    }
+    root += ',';
+    AppendMember(root, SceneModel::KEY_MAP_BASIC_DATA, Text(basic));
+    root += '}';
+    return root;
 }
 
-void StoreSaved(SceneModel& model, int mapId, const Json& map, const Json& storageBox) {
-    std::shared_ptr<ArchiveList> stored = model.FindMapArchive(mapId);
-    if (stored) {
-        stored->clear();
-    } else {
-        stored = std::make_shared<ArchiveList>();
-        model.mapsData.push_back({mapId, stored});
+// The lists take what the file now holds, read from the written objects. The saved map keeps
+// its text unless its list is the running scene's, which the scene may still change.
+void StoreSaved(SceneModel& model, int mapId, const Json& map, std::string mapText, const Json& storageBox) {
+    auto stored = std::find_if(model.mapsData.begin(), model.mapsData.end(),
+                               [mapId](const SceneModel::MapArchive& entry) { return entry.mapId == mapId; });
+    if (stored == model.mapsData.end()) {
+        model.mapsData.push_back({mapId, std::make_shared<ArchiveList>()});
+        stored = std::prev(model.mapsData.end());
     }
-    model.ParseItemArchiveData(Text(map), *stored);
-    model.storageboxData.clear();
-    model.ParseItemArchiveData(Text(storageBox), model.storageboxData);
+    *stored->records = model.ParseItemArchiveData(map);
+    if (stored->records == model.itemArchiveData) {
+        stored->text.reset();
+    } else {
+        stored->text = std::move(mapText);
+    }
+    model.storageboxData = model.ParseItemArchiveData(storageBox);
     for (ArchiveContainerData& container : model.archiveContainerData) {
-        container.archiveData.clear();
-        model.ParseItemArchiveData(Text(container.jsonArr), container.archiveData);
+        container.archiveData = model.ParseItemArchiveData(container.jsonArr);
         container.jsonArr = Json::array();
     }
 }
 
 // Without an archive everything but the index counter starts empty.
-void LoadRoot(SceneModel& model, const std::optional<Json>& root) {
+void LoadFrom(SceneModel& model, const ArchiveReader* reader) {
+    if (reader) {
+        reader->Load(model);
+        return;
+    }
     model.storageboxData.clear();
     for (ArchiveContainerData& container : model.archiveContainerData) container.archiveData.clear();
-    if (!root) {
-        model.mapBasicData.clear();
-        return;
-    }
-    LoadMaps(model, *root);
-    if (root->contains(SceneModel::KEY_SB_DATA)) {
-        model.storageboxData = model.ParseItemArchiveData((*root)[SceneModel::KEY_SB_DATA]);
-    }
-    for (ArchiveContainerData& container : model.archiveContainerData) {
-        if (root->contains(container.key)) container.archiveData = model.ParseItemArchiveData((*root)[container.key]);
-    }
-    LoadMapBasicData(model, *root);
-}
-
-void AppendRecord(const SceneModel& model, const Json& element, ArchiveList& list) {
-    if (!element.is_object()) throw ArchiveValueError("not an object");
-    const std::string id = ArchiveValue::ReadText(element, Const::AttributeName::ID);
-    const ItemData* kind = model.GetItemData(id);
-    if (kind == nullptr) {
-        Log::Error("ID：" + id + "的物件不存在！");
-        return;
-    }
-    list.push_back(BaseItem::UnpackData(element, kind));
+    model.mapBasicData.clear();
 }
 
 }  // namespace
@@ -315,21 +224,26 @@ void SceneModel::LoadArchiveData() {
     std::optional<std::vector<std::uint8_t>> bytes = saves->LoadArchive();
     mapsData.clear();
     if (!bytes) return;
-    std::optional<Json> root = ReadRoot(*bytes);
-    if (!root) root = ReadBackupInstead(*saves);
-    LoadRoot(*this, root);
+    ArchiveReader reader;
+    const bool read = reader.Parse(*bytes) || ReadBackupInstead(*saves, reader);
+    LoadFrom(*this, read ? &reader : nullptr);
 }
 
 bool SceneModel::LoadArchiveBytes(std::span<const std::uint8_t> bytes) {
     mapsData.clear();
-    const std::optional<Json> root = ReadRoot(bytes);
-    LoadRoot(*this, root);
-    return root.has_value();
+    ArchiveReader reader;
+    const bool read = reader.Parse(bytes);
+    LoadFrom(*this, read ? &reader : nullptr);
+    return read;
 }
 
 void SceneModel::LoadArchiveData(int mapId) {
-    if (std::shared_ptr<ArchiveList> stored = FindMapArchive(mapId)) {
-        itemArchiveData = std::move(stored);
+    auto stored =
+        std::find_if(mapsData.begin(), mapsData.end(), [mapId](const MapArchive& map) { return map.mapId == mapId; });
+    if (stored != mapsData.end()) {
+        // The scene changes its records from here on.
+        stored->text.reset();
+        itemArchiveData = stored->records;
         isEmptyScene = false;
     } else {
         isEmptyScene = true;
@@ -374,14 +288,15 @@ void SceneModel::SaveArchiveData(int mapId, const std::vector<Engine::Ref<BaseIt
         LoadArchiveData();
         return;
     }
-    SetCamera(mapBasicData, mapId, cameraX);
-    const std::string text = ArchiveText(*this, mapId, map, storageBox, maxItemIndex);
-    if (!Manager::SaveManager::Instance()->SaveArchive(text)) {
+    SetCamera(mapId, cameraX);
+    PackChangedMaps(*this, mapId);
+    std::string mapText = Text(map);
+    if (!Manager::SaveManager::Instance()->SaveArchive(ArchiveText(*this, mapId, mapText, storageBox, maxItemIndex))) {
         LoadArchiveData();
         FireSaveFailed();
         return;
     }
-    StoreSaved(*this, mapId, map, storageBox);
+    StoreSaved(*this, mapId, map, std::move(mapText), storageBox);
 }
 
 void SceneModel::ResetArchiveData() {
@@ -402,8 +317,10 @@ std::shared_ptr<ItemArchiveData> SceneModel::GetItemArchiveData(std::string_view
 void SceneModel::CheckRedundantData(int mapId, std::uint32_t index, RedundantData::DataType type,
                                     std::uint32_t relateIndex) {
     ItemArchiveData* record = nullptr;
-    for (const MapArchive& stored : mapsData) {
-        if (stored.mapId != mapId && record == nullptr) record = FindIndex(*stored.records, index);
+    for (MapArchive& stored : mapsData) {
+        if (stored.mapId == mapId || record != nullptr) continue;
+        record = FindIndex(*stored.records, index);
+        if (record != nullptr) stored.text.reset();
     }
     for (const ArchiveContainerData& container : archiveContainerData) {
         if (!container.isSceneExist && record == nullptr) record = FindIndex(container.archiveData, index);
@@ -416,26 +333,38 @@ void SceneModel::CheckRedundantData(int mapId, std::uint32_t index, RedundantDat
     }
 }
 
-void SceneModel::ParseItemArchiveData(const std::string& text, ArchiveList& list) {
-    std::string error;
-    std::optional<Json> array = Engine::JsonRead::Parse(text, error);
-    if (!array) {
-        Log::Error("存档数据异常：" + error + "  ->  " + text);
-        return;
-    }
-    ArchiveList records = ParseItemArchiveData(*array);
-    list.insert(list.end(), records.begin(), records.end());
-}
-
 ArchiveList SceneModel::ParseItemArchiveData(const Json& array) {
     ArchiveList list;
     try {
         if (!array.is_array()) throw ArchiveValueError("not an array");
-        for (const Json& element : array) AppendRecord(*this, element, list);
+        for (const Json& element : array) {
+            if (!element.is_object()) throw ArchiveValueError("not an object");
+            if (auto record = UnpackRecord(RecordFields::Of(element))) list.push_back(std::move(record));
+        }
     } catch (const std::exception& failure) {
-        Log::Error(std::string("存档数据异常：") + failure.what() + "  ->  " + Text(array));
+        Log::Error(ArchiveJson::BadRecordsLine(failure, Text(array)));
     }
     return list;
+}
+
+std::shared_ptr<ItemArchiveData> SceneModel::UnpackRecord(const RecordFields& fields) const {
+    const std::string id = ArchiveValue::ReadText(fields.Get(Const::AttributeName::ID));
+    const ItemData* kind = GetItemData(id);
+    if (kind == nullptr) {
+        Log::Error("ID：" + id + "的物件不存在！");
+        return nullptr;
+    }
+    return BaseItem::UnpackData(fields, kind);
+}
+
+void SceneModel::SetCamera(int mapId, float cameraX) {
+    auto found = std::find_if(mapBasicData.begin(), mapBasicData.end(),
+                              [mapId](const MapCamera& camera) { return camera.mapId == mapId; });
+    if (found != mapBasicData.end()) {
+        found->cameraX = cameraX;
+    } else {
+        mapBasicData.push_back({mapId, cameraX});
+    }
 }
 
 std::shared_ptr<ArchiveList> SceneModel::FindMapArchive(int mapId) const {
