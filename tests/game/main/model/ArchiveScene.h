@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "game/items/base/BaseItem.h"
+#include "game/main/model/SceneModel.h"
+
+namespace TestSupport {
+
+// A world that holds every value form the archive writes: stored maps with records of every
+// kind, live items routed to each list, a record this run could not build and the cameras. Its
+// save was written by the earlier writer into tests/fixtures/archive, for the text to be compared.
+class ArchiveScene {
+public:
+    enum class Elevator { Here, Away };
+
+    // The item table, then the memory the save starts from and the live items of map 1.
+    explicit ArchiveScene(Elevator elevator);
+
+    // Saves map 1 from the live items.
+    void Save();
+
+    // The item table alone: a kind of every reader branch.
+    static void ParseKinds(Game::Main::Model::SceneModel& model);
+
+    // Every list of the model's memory as its records pack, the cameras and the index counter.
+    static std::string Describe(const Game::Main::Model::SceneModel& model);
+    // The saved file, and the description of the memory its load gives.
+    static const char* FixtureName(Elevator elevator);
+    static const char* LoadedName(Elevator elevator);
+
+    Game::Main::Model::SceneModel* model;
+    std::vector<Engine::Ref<Game::Component::BaseItem>> items;
+};
+
+}  // namespace TestSupport
