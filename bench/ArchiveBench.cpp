@@ -2,12 +2,17 @@
 #include "engine/render/Camera.h"
 #include "engine/runner/Runner.h"
 #include "engine/scene/GameObject.h"
+#include "game/core/Compressor.h"
 #include "game/core/SingletonRegistry.h"
 #include "game/items/base/BaseItem.h"
+#include "game/main/model/ArchiveJson.h"
+#include "game/main/model/ArchiveReader.h"
 #include "game/main/model/SceneModel.h"
+#include "game/managers/SaveManager.h"
 #include "tools/packer/RecordWriter.h"
 
 #include <benchmark/benchmark.h>
+#include <simdjson.h>
 
 #include <filesystem>
 #include <memory>
@@ -96,10 +101,23 @@ public:
         return items;
     }
 
+    // The text of the archive of five maps, one of them saved from live items.
+    std::string SavedText() {
+        StoreMaps(2);
+        model->SaveArchiveData(1, LiveScene(1), 0.0f, 4000);
+        const std::vector<std::uint8_t> bytes = Game::Manager::SaveManager::Instance()->LoadArchive().value();
+        return Game::Utils::Compressor::UnCompress(bytes).value();
+    }
+
     std::filesystem::path folder;
     std::unique_ptr<Engine::Runner> runner;
     SceneModel* model = nullptr;
 };
+
+void CountBytes(benchmark::State& state, std::size_t size) {
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
+    state.counters["KB"] = static_cast<double>(size) / 1024;
+}
 
 void BM_LoadArchiveOfFiveMaps(benchmark::State& state) {
     ArchiveSetup setup;
@@ -123,5 +141,56 @@ void BM_SaveOneMapWithFourStored(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * MAP_COUNT * ITEMS_PER_MAP);
 }
 BENCHMARK(BM_SaveOneMapWithFourStored)->Unit(benchmark::kMillisecond);
+
+// The layers alone, on the text of the archive above.
+void BM_ParseArchiveJson(benchmark::State& state) {
+    ArchiveSetup setup;
+    const std::string text = setup.SavedText();
+    simdjson::dom::parser parser;
+    if (parser.allocate(text.size(), Game::Main::Model::ArchiveReader::MAX_DEPTH)) state.SkipWithError("no memory");
+    for (auto _ : state) {
+        simdjson::dom::element root;
+        if (parser.parse(text).get(root)) state.SkipWithError("not JSON");
+        benchmark::DoNotOptimize(root);
+    }
+    CountBytes(state, text.size());
+}
+BENCHMARK(BM_ParseArchiveJson)->Unit(benchmark::kMillisecond);
+
+// The parser that read the archive before, for comparison; it still reads the small files.
+void BM_ParseArchiveJsonWithNlohmann(benchmark::State& state) {
+    ArchiveSetup setup;
+    const std::string text = setup.SavedText();
+    for (auto _ : state) benchmark::DoNotOptimize(SceneModel::Json::parse(text));
+    CountBytes(state, text.size());
+}
+BENCHMARK(BM_ParseArchiveJsonWithNlohmann)->Unit(benchmark::kMillisecond);
+
+void BM_WriteArchiveJson(benchmark::State& state) {
+    ArchiveSetup setup;
+    const std::string text = setup.SavedText();
+    const SceneModel::Json root = SceneModel::Json::parse(text);
+    for (auto _ : state) benchmark::DoNotOptimize(Game::Main::Model::ArchiveJson::Text(root));
+    CountBytes(state, text.size());
+}
+BENCHMARK(BM_WriteArchiveJson)->Unit(benchmark::kMillisecond);
+
+void BM_CompressArchive(benchmark::State& state) {
+    ArchiveSetup setup;
+    const std::string text = setup.SavedText();
+    for (auto _ : state) benchmark::DoNotOptimize(Game::Utils::Compressor::Compress(text));
+    CountBytes(state, text.size());
+}
+BENCHMARK(BM_CompressArchive)->Unit(benchmark::kMillisecond);
+
+void BM_UncompressArchive(benchmark::State& state) {
+    ArchiveSetup setup;
+    const std::string text = setup.SavedText();
+    const std::vector<std::uint8_t> compressed = Game::Utils::Compressor::Compress(text);
+    for (auto _ : state) benchmark::DoNotOptimize(Game::Utils::Compressor::UnCompress(compressed));
+    CountBytes(state, text.size());
+    state.counters["compressed KB"] = static_cast<double>(compressed.size()) / 1024;
+}
+BENCHMARK(BM_UncompressArchive)->Unit(benchmark::kMillisecond);
 
 }  // namespace
