@@ -55,15 +55,7 @@ std::string MapEntryText(const std::string& key, const Json& data) {
     return "{\"key\":\"" + key + "\",\"data\":" + ArchiveJson::Text(data) + "}";
 }
 
-std::string Packed(const ArchiveList& list) {
-    Json array = Json::array();
-    for (const auto& record : list) {
-        Json object = Json::object();
-        record->PackData(object);
-        array.push_back(std::move(object));
-    }
-    return array.dump();
-}
+std::string Packed(const ArchiveList& list) { return ArchiveScene::Packed(list).dump(); }
 
 std::vector<std::string> Messages(const LogCapture& log) {
     std::vector<std::string> messages;

@@ -163,23 +163,24 @@ void ArchiveScene::ParseKinds(SceneModel& model) {
     model.ParseItemConfig(stream);
 }
 
+SceneModel::Json ArchiveScene::Packed(const ArchiveList& list) {
+    SceneModel::Json array = SceneModel::Json::array();
+    for (const auto& record : list) {
+        SceneModel::Json object = SceneModel::Json::object();
+        record->PackData(object);
+        array.push_back(std::move(object));
+    }
+    return array;
+}
+
 std::string ArchiveScene::Describe(const SceneModel& model) {
     using Json = SceneModel::Json;
-    const auto packed = [](const ArchiveList& list) {
-        Json array = Json::array();
-        for (const auto& record : list) {
-            Json object = Json::object();
-            record->PackData(object);
-            array.push_back(std::move(object));
-        }
-        return array;
-    };
     Json memory = Json::object();
     for (const SceneModel::MapArchive& map : model.mapsData) {
-        memory["maps"].push_back({{"mapId", map.mapId}, {"records", packed(*map.records)}});
+        memory["maps"].push_back({{"mapId", map.mapId}, {"records", Packed(*map.records)}});
     }
-    memory["storageBox"] = packed(model.storageboxData);
-    for (const auto& container : model.archiveContainerData) memory[container.key] = packed(container.archiveData);
+    memory["storageBox"] = Packed(model.storageboxData);
+    for (const auto& container : model.archiveContainerData) memory[container.key] = Packed(container.archiveData);
     for (const SceneModel::MapCamera& camera : model.mapBasicData) {
         memory["cameras"].push_back({{"mapId", camera.mapId}, {"cameraX", camera.cameraX}});
     }

@@ -11,7 +11,8 @@ namespace TestSupport {
 
 // A world that holds every value form the archive writes: stored maps with records of every
 // kind, live items routed to each list, a record this run could not build and the cameras. Its
-// save was written by the earlier writer into tests/fixtures/archive, for the text to be compared.
+// save, and the memory that save loaded into, were written to tests/fixtures/archive by the
+// writer and reader of 7a3b91a (nlohmann and zlib), for the new ones to be held to them.
 class ArchiveScene {
 public:
     enum class Elevator { Here, Away };
@@ -25,6 +26,8 @@ public:
     // The item table alone: a kind of every reader branch.
     static void ParseKinds(Game::Main::Model::SceneModel& model);
 
+    // The records as the archive writes records that are not live.
+    static nlohmann::ordered_json Packed(const Game::Main::Model::ArchiveList& list);
     // Every list of the model's memory as its records pack, the cameras and the index counter.
     static std::string Describe(const Game::Main::Model::SceneModel& model);
     // The saved file, and the description of the memory its load gives.
