@@ -156,11 +156,14 @@ void PackChangedMaps(SceneModel& model, int mapId) {
 // Written part by part in the order of the file, so that the stored maps go in as their text.
 std::string ArchiveText(SceneModel& model, int mapId, const std::string& map, const Json& storageBox,
                         std::uint32_t maxItemIndex) {
-    std::string maps = "[" + MapEntryText(mapId, map);
+    std::string maps = "[";
+    maps += MapEntryText(mapId, map);
     for (const SceneModel::MapArchive& stored : model.mapsData) {
-        if (stored.mapId != mapId) maps += "," + MapEntryText(stored.mapId, *stored.text);
+        if (stored.mapId == mapId) continue;
+        maps += ',';
+        maps += MapEntryText(stored.mapId, *stored.text);
     }
-    maps += "]";
+    maps += ']';
     for (ArchiveContainerData& container : model.archiveContainerData) {
         if (container.isExist) continue;
         for (const auto& record : PackRecords(container.archiveData)) container.jsonArr.push_back(record);
