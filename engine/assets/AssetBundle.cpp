@@ -372,9 +372,10 @@ std::optional<std::vector<uint8_t>> AssetBundle::ReadPayload(const Json& entry, 
 std::shared_ptr<Asset> AssetBundle::DecodeTexture(const std::string& name, const Json& entry) {
     auto bytes = ReadPayload(entry, TextureDecoder::MAX_FILE_BYTES);
     if (!bytes) return nullptr;
+    const std::string file = PayloadPath(folder, entry).string();
     std::string error;
-    std::shared_ptr<Texture> texture = TextureCache::Decode(PayloadPath(folder, entry).string(), name, *bytes, error);
-    if (!texture) Log::Error("cannot decode texture " + PayloadPath(folder, entry).string() + ": " + error);
+    std::shared_ptr<Texture> texture = TextureCache::Decode(file, name, *bytes, error);
+    if (!texture) Log::Error("cannot decode texture " + file + ": " + error);
     return texture;
 }
 

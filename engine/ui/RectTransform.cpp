@@ -29,35 +29,24 @@ void RectTransform::Reshape(Change change) {
     std::vector<std::pair<RectTransform*, Vector2>> kept{{this, GetAnchoredPosition()}};
     CollectAnchored(*this, kept);
     change();
+    InvalidateRect();
     for (auto& [rect, anchored] : kept) rect->SetAnchoredPosition(anchored);
 }
 
 void RectTransform::SetAnchorMin(Vector2 value) {
-    Reshape([&] {
-        anchorMin = value;
-        InvalidateRect();
-    });
+    Reshape([&] { anchorMin = value; });
 }
 
 void RectTransform::SetAnchorMax(Vector2 value) {
-    Reshape([&] {
-        anchorMax = value;
-        InvalidateRect();
-    });
+    Reshape([&] { anchorMax = value; });
 }
 
 void RectTransform::SetPivot(Vector2 value) {
-    Reshape([&] {
-        pivot = value;
-        InvalidateRect();
-    });
+    Reshape([&] { pivot = value; });
 }
 
 void RectTransform::SetSizeDelta(Vector2 value) {
-    Reshape([&] {
-        sizeDelta = value;
-        InvalidateRect();
-    });
+    Reshape([&] { sizeDelta = value; });
 }
 
 Vector2 RectTransform::GetAnchoredPosition() const { return GetLocalPosition().XY() - AnchorReference(); }
