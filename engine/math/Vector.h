@@ -13,6 +13,7 @@ struct Vector2 {
     friend Vector2 operator*(Vector2 a, float s) { return {a.x * s, a.y * s}; }
     friend bool operator==(Vector2 a, Vector2 b) = default;
     float Length() const { return std::sqrt(x * x + y * y); }
+    bool IsFinite() const { return std::isfinite(x) && std::isfinite(y); }
 };
 
 struct Vector3 {

@@ -8,12 +8,6 @@
 
 namespace Engine {
 
-namespace {
-
-bool IsFinite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-
-}  // namespace
-
 std::map<const World*, std::unique_ptr<ColliderTree>>& ColliderTree::Trees() {
     // Never destroyed, so a world torn down at exit can still take its colliders out.
     static auto* trees = new std::map<const World*, std::unique_ptr<ColliderTree>>;
@@ -99,7 +93,7 @@ void ColliderTree::Refresh(Proxy& proxy) {
     proxy.box = {center.XY(), right.XY() - center.XY(), up.XY() - center.XY()};
     proxy.worldZ = center.z;
     // A broken transform must not poison the tree; a box without area is never hit.
-    if (!IsFinite(proxy.box.center) || !IsFinite(proxy.box.halfX) || !IsFinite(proxy.box.halfY)) proxy.box = {};
+    if (!proxy.box.center.IsFinite() || !proxy.box.halfX.IsFinite() || !proxy.box.halfY.IsFinite()) proxy.box = {};
 }
 
 b2AABB ColliderTree::Bounds(const OrientedBox& box) {

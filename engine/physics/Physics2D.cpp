@@ -21,8 +21,6 @@ struct FoundHit {
     uint64_t creationOrder;
 };
 
-bool IsFinite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-
 bool Accepts(const ColliderTree::Proxy& proxy, int layerMask) {
     const BoxCollider2D& collider = *proxy.collider;
     int layer = collider.GetGameObject()->GetLayer();
@@ -88,7 +86,7 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
 }
 
 std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask) {
-    if (!IsFinite(origin) || !IsFinite(direction) || !std::isfinite(distance) || distance < 0) {
+    if (!origin.IsFinite() || !direction.IsFinite() || !std::isfinite(distance) || distance < 0) {
         Log::Error("Ray cast ignored: origin, direction and distance must be finite and the distance not negative");
         return {};
     }
@@ -103,7 +101,7 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
 
 std::vector<RaycastHit2D> Physics2D::BoxCastAll(Vector2 center, Vector2 size, float angle, Vector2 direction,
                                                 float distance, int layerMask) {
-    if (!IsFinite(center) || !IsFinite(size) || !std::isfinite(angle) || !IsFinite(direction) ||
+    if (!center.IsFinite() || !size.IsFinite() || !std::isfinite(angle) || !direction.IsFinite() ||
         !std::isfinite(distance)) {
         Log::Error("Box cast ignored: centre, size, angle, direction and distance must be finite");
         return {};

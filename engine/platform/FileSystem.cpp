@@ -67,9 +67,14 @@ void SyncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
+// The mkstemp template of a temporary file beside the target; start-up removes what matches it.
+std::string TemporaryTemplate(const std::string& target) {
+    return target + std::string(TEMPORARY_MARK) + TEMPORARY_PATTERN;
+}
+
 // A free name beside the target in the form of the atomic write's temporary files.
 std::optional<std::string> FreeTemporaryName(const std::string& target) {
-    std::string temporary = target + ".tmp-XXXXXX";
+    std::string temporary = TemporaryTemplate(target);
     int fd = ::mkstemp(temporary.data());
     if (fd < 0) return std::nullopt;
     ::close(fd);
@@ -111,7 +116,7 @@ bool FileSystem::WriteAtomic(const std::string& path, const std::vector<uint8_t>
 
 std::optional<std::string> FileSystem::TryWriteAtomic(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::optional<WriteStep> failAt = std::exchange(failNextWriteAt, std::nullopt);
-    std::string temporary = path + std::string(TEMPORARY_MARK) + TEMPORARY_PATTERN;
+    std::string temporary = TemporaryTemplate(path);
     int fd = ::mkstemp(temporary.data());
     if (fd < 0) return Explain("cannot create a temporary file for " + path);
     std::optional<std::string> failure = WriteAndClose(fd, path, bytes, failAt);
