@@ -146,20 +146,15 @@ void AddUnbuiltRecords(SceneModel& model, Json& map, Json& storageBox) {
     }
 }
 
-// The stored maps that changed since they were read or written are packed again.
-void PackChangedMaps(SceneModel& model, int mapId) {
-    for (SceneModel::MapArchive& stored : model.mapsData) {
-        if (stored.mapId != mapId && !stored.text) stored.text = Text(PackRecords(*stored.records));
-    }
-}
-
-// Written part by part in the order of the file, so that the stored maps go in as their text.
+// Written part by part in the order of the file, so that the stored maps go in as their text; the stored maps
+// that changed since they were read or written are packed again.
 std::string ArchiveText(SceneModel& model, int mapId, const std::string& map, const Json& storageBox,
                         std::uint32_t maxItemIndex) {
     std::string maps = "[";
     maps += MapEntryText(mapId, map);
-    for (const SceneModel::MapArchive& stored : model.mapsData) {
+    for (SceneModel::MapArchive& stored : model.mapsData) {
         if (stored.mapId == mapId) continue;
+        if (!stored.text) stored.text = Text(PackRecords(*stored.records));
         maps += ',';
         maps += MapEntryText(stored.mapId, *stored.text);
     }
@@ -292,7 +287,6 @@ void SceneModel::SaveArchiveData(int mapId, const std::vector<Engine::Ref<BaseIt
         return;
     }
     SetCamera(mapId, cameraX);
-    PackChangedMaps(*this, mapId);
     std::string mapText = Text(map);
     if (!Manager::SaveManager::Instance()->SaveArchive(ArchiveText(*this, mapId, mapText, storageBox, maxItemIndex))) {
         LoadArchiveData();

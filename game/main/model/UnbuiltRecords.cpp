@@ -50,7 +50,8 @@ Json UnbuiltRecords::Merge(Json packed, const std::string& arrayKey) const {
         auto found = kept.find(index);
         return found != kept.end() && found->second.arrayKey == arrayKey;
     };
-    if (std::none_of(kept.begin(), kept.end(), [&](const auto& entry) { return inArray(entry.first); })) return packed;
+    if (std::none_of(kept.begin(), kept.end(), [&](const auto& entry) { return entry.second.arrayKey == arrayKey; }))
+        return packed;
     std::vector<std::uint32_t> indexes;
     for (const Json& object : packed) indexes.push_back(object.value(Const::AttributeName::INDEX, std::uint32_t{0}));
     const auto storedObject = [&](std::uint32_t index) {
