@@ -26,6 +26,7 @@
 #include "engine/ui/ErrorScreen.h"
 #include "engine/ui/Image.h"
 #include "game/core/ClientConfig.h"
+#include "game/core/const/LayerConst.h"
 #include "game/main/controller/SceneController.h"
 #include "game/main/model/SceneModel.h"
 #include "game/main/view/PromoView.h"
@@ -61,7 +62,7 @@ constexpr SampleApp SAMPLE_APPS[] = {
 using Game::Component::BaseItem;
 using Game::Main::View::Scene;
 
-constexpr int ITEM_MASK = 1 << 9;
+constexpr int ITEM_MASK = 1 << Game::Const::LayerConst::ITEM;
 constexpr float QUERY_LENGTH = 15;
 // A pull covers this share of the screen's width, away from the edges that scroll the camera.
 constexpr float PULL_SHARE = 0.35f;
