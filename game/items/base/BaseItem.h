@@ -114,8 +114,16 @@ public:
     virtual void DoubleTouch(const TouchEventData& touch);
     // A release over the item itself of an item that cannot be dragged.
     virtual void TouchUpOnSameItem(const TouchEventData& touch);
-    // The drop of a released item.
+    // The drop of a released item: the first of eating, wearing, holding, combining, the bin, a platform, water
+    // and the ground that takes it.
     virtual void CheckColls();
+    // Drops an item that was not dragged (a new or changed one) at a world point.
+    void DropDown(Engine::Vector3 position, bool needCheckPlatform);
+    virtual bool ScriptCheckCollsStart();
+    virtual bool ScriptCheckCollsEnd();
+    bool CanDestory() const;
+    bool ChildsContainDontDestory() const;
+    bool IsParentInGround() const;
     static int GenarateDragIndex();
     void MoveUp();
     virtual void ResetComponentState();
@@ -229,6 +237,46 @@ public:
     bool CanPlaceItem(const BaseItem* item) const;
     // Asked of the item about a platform.
     bool CanPlaceOnItem(const BaseItem* platform) const;
+
+    // What each side of a drop answers; the base refuses what characters, bins and other kinds accept.
+    virtual bool CanSit(const BaseItem* item) const;
+    virtual bool CanDestroyItem(const BaseItem* item) const;
+    virtual bool CanLie() const;
+    virtual bool CanPlaceOnPoint(const BaseItem* item) const;
+    virtual bool CanPlaceOnUpperPoint(const BaseItem* item) const;
+    virtual bool CanPlaceOnPlatform(const BaseItem* item) const;
+    virtual bool CanPlaceInHead() const;
+    virtual bool CanPutHead(const BaseItem* item) const;
+    virtual bool CanPlaceInFace() const;
+    virtual bool CanPutFace() const;
+    virtual bool CanPlaceInBody() const;
+    virtual bool CanPutBody() const;
+    virtual bool CanPlaceInHand() const;
+    virtual bool CanHoldInHand() const;
+    virtual bool CanPutHand() const;
+    virtual bool CanAttatchItem(const BaseItem* item) const;
+    virtual bool CanEat() const;
+    virtual void BeEaten(BaseItem* eater);
+    virtual bool CanEatThings() const;
+    virtual void EatThings(BaseItem* item);
+    virtual void PlayDestroyShakeAnim();
+
+    // Platforms the released item touches, in contact order; true when one took it.
+    bool CheckPlatforms(Engine::Vector2 checkPoint, const std::vector<ColliderData>& platforms);
+    bool PlaceOnPlatform(Engine::Vector2 checkPoint, BaseItem* platform, const Engine::Transform* platformTrans,
+                         bool onlyCheckPlace, bool onlyCheckDown);
+    float CalculatePlaceAngle(const BaseItem* parent) const;
+
+    // Motions of the late pass: the fall with its bounces, the ease to a local point and the bob on water.
+    void TickMoveAnim();
+    void FreeFall(Engine::Vector2 startPoint, Engine::Vector2 endPoint, bool rebound);
+    virtual void FreeFallComplete();
+    void MoveToLocalPosition(Engine::Vector2 point);
+    bool CheckWater(const std::vector<ColliderData>& platforms);
+    void InWater(bool value, float newWaterHeight, bool needWaterLine);
+    bool ParentIsWater() const;
+    virtual void AddWaterLine();
+    void LatedUpdateWaterLine();
 
     // The item tree.
     virtual bool AttachItem(BaseItem* item, DepthType depthType, AttachType type, bool updatePosition);
