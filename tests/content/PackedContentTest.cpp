@@ -29,6 +29,7 @@
 #include "game/core/SingletonRegistry.h"
 #include "game/core/const/AudioConst.h"
 #include "game/core/const/ItemScriptTypeConst.h"
+#include "game/core/const/LayerConst.h"
 #include "game/main/model/SceneModel.h"
 #include "game/managers/AssetBundleManager.h"
 #include "game/managers/ConfigManager.h"
@@ -233,15 +234,18 @@ protected:
         return parsed;
     }
 
-    // Every record of the item table, in table order.
-    std::vector<ItemData> AllItems() {
-        const std::vector<std::uint8_t> bytes = TableBytes("item");
+    // Every record of a table, in table order.
+    template <typename Record>
+    std::vector<Record> AllRecords(const std::string& table) {
+        const std::vector<std::uint8_t> bytes = TableBytes(table);
         ByteStream stream(bytes);
-        std::vector<ItemData> items(std::max(0, Game::Utils::ParseUtil::ReadInt32(stream)));
-        for (ItemData& item : items) item = ItemData::Read(stream);
-        EXPECT_FALSE(stream.Failed());
-        return items;
+        std::vector<Record> records(std::max(0, Game::Utils::ParseUtil::ReadInt32(stream)));
+        for (Record& record : records) record = Record::Read(stream);
+        EXPECT_FALSE(stream.Failed()) << table;
+        return records;
     }
+
+    std::vector<ItemData> AllItems() { return AllRecords<ItemData>("item"); }
 
     // The character sprite lists taken into the asset-bundle manager, as the game takes them.
     AssetBundleManager& CharacterSprites() {
@@ -608,7 +612,220 @@ TEST_F(PackedContentTest, CharacterModelsStandOnTheirOriginWithTheirHeight) {
         EXPECT_NEAR(collider->GetSize().y, height, 0.05f) << model;
         EXPECT_NEAR(body->GetLocalPosition().y, collider->GetSize().y / 2, 1e-4f) << model;
         EXPECT_GE(SpriteCount(body), 4) << model;
+        // The parts measure heights from the body node, so it sits at the figure's feet.
+        Engine::Transform* parts = body->Find("Body");
+        ASSERT_TRUE(parts) << model;
+        EXPECT_NEAR(parts->GetLocalPosition().y + body->GetLocalPosition().y, 0, 1e-4f) << model;
     }
+}
+
+// The nodes a character's parts look up under its model: each drawn part with its "Sprite", the points
+// items hang on, the trigger zones, and what the kind has not.
+struct Figure {
+    std::string model;
+    std::vector<std::string> parts;
+    std::vector<std::string> points;
+    std::vector<std::string> zones;
+    std::vector<std::string> absent;
+};
+
+// The paths under both "Body/Left..." and "Body/Right...".
+std::vector<std::string> BothSides(const std::vector<std::string>& paths) {
+    std::vector<std::string> sides;
+    for (const char* side : {"Body/Left", "Body/Right"}) {
+        for (const std::string& path : paths) sides.push_back(side + path);
+    }
+    return sides;
+}
+
+std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+const std::string FACE = "Body/Head/Face";
+const std::vector<std::string> FACE_PARTS = {FACE + "/Brow", FACE + "/Eye", FACE + "/Nose", FACE + "/Mouth",
+                                             FACE + "/Feature"};
+const std::vector<std::string> HEAD_ZONES = {"Body", "Body/Head", FACE, FACE + "/Mouth"};
+const std::vector<std::string> ARM_PARTS = {"Hand/UpperArm", "Hand/UpperArm/Clothing", "Hand/UpperArm/LowerArm",
+                                            "Hand/UpperArm/LowerArm/Clothing"};
+const std::vector<std::string> HAIR_PARTS = {"Body/Head/FrontHair", "Body/Head/BackHair"};
+
+std::vector<Figure> Figures() {
+    const Figure adult{
+        "character",
+        Joined(Joined({"Body", "Body/Tops", "Body/Tops/Back", "Body/Tops/Icon", "Body/Pants", "Body/Pants/Back",
+                       "Body/Head"},
+                      Joined(FACE_PARTS, HAIR_PARTS)),
+               BothSides(Joined(ARM_PARTS, {"Leg/UpperLeg", "Leg/UpperLeg/Clothing", "Leg/UpperLeg/LowerLeg",
+                                            "Leg/UpperLeg/LowerLeg/Clothing", "Leg/UpperLeg/LowerLeg/Shoe"}))),
+        BothSides({"Hand/UpperArm/LowerArm/TakePoint", "Leg/UpperLeg/LowerLeg/AttachPoint"}),
+        Joined(HEAD_ZONES, BothSides({"Hand/UpperArm/LowerArm", "Leg/UpperLeg/LowerLeg"})),
+        {}};
+    const Figure child{
+        "childcharacter",
+        Joined(Joined({"Body", "Body/Tops", "Body/Tops/Back", "Body/Head"}, Joined(FACE_PARTS, HAIR_PARTS)),
+               BothSides(Joined(ARM_PARTS, {"Leg/UpperLeg", "Leg/UpperLeg/Clothing"}))),
+        Joined({"Body/Head/AttachPoint"},
+               BothSides({"Hand/UpperArm/LowerArm/TakePoint", "Hand/UpperArm/LowerArm/AttachPoint",
+                          "Leg/UpperLeg/AttachPoint"})),
+        Joined(HEAD_ZONES, BothSides({"Hand/UpperArm/LowerArm", "Leg/UpperLeg"})),
+        Joined({"Body/Tops/Icon", "Body/Pants"}, BothSides({"Leg/UpperLeg/LowerLeg"}))};
+    const Figure baby{"babycharacter",
+                      Joined({"Body", "Body/Tops", "Body/Head"}, FACE_PARTS),
+                      {"Body/Head/AttachPoint"},
+                      HEAD_ZONES,
+                      Joined(Joined({"Body/Tops/Back", "Body/Pants"}, HAIR_PARTS), BothSides({"Hand", "Leg"}))};
+    return {adult, child, baby};
+}
+
+TEST_F(PackedContentTest, CharacterModelsHaveEveryNodeTheirPartsLookUp) {
+    for (const Figure& figure : Figures()) {
+        Engine::Transform* model =
+            Engine::Instantiate(*TemplateOf(MODEL_PREFIX + figure.model))->GetTransform()->Find("Model");
+        ASSERT_TRUE(model) << figure.model;
+        for (const std::string& part : figure.parts) {
+            Engine::Transform* sprite = model->Find(part + "/Sprite");
+            EXPECT_TRUE(sprite && sprite->GetGameObject()->GetComponent<Engine::SpriteRenderer>())
+                << figure.model << ": " << part;
+        }
+        for (const std::string& point : figure.points) EXPECT_TRUE(model->Find(point)) << figure.model << ": " << point;
+        for (const std::string& zone : figure.zones) {
+            Engine::Transform* node = model->Find(zone);
+            ASSERT_TRUE(node) << figure.model << ": " << zone;
+            EXPECT_TRUE(node->GetGameObject()->GetComponent<Engine::BoxCollider2D>()) << figure.model << ": " << zone;
+            EXPECT_EQ(node->GetGameObject()->GetLayer(), Game::Const::LayerConst::ITEM_COMPONENT)
+                << figure.model << ": " << zone;
+        }
+        for (const std::string& path : figure.absent) EXPECT_FALSE(model->Find(path)) << figure.model << ": " << path;
+    }
+}
+
+// The baby's body keeps the sprite of its model; only its colour comes from its record.
+TEST_F(PackedContentTest, TheBabysBodyIsDrawnByItsModel) {
+    Engine::Transform* baby = Engine::Instantiate(*TemplateOf(MODEL_PREFIX + std::string("babycharacter")))
+                                  ->GetTransform()
+                                  ->Find("Model/Body/Sprite");
+    ASSERT_TRUE(baby);
+    auto* body = baby->GetGameObject()->GetComponent<Engine::SpriteRenderer>();
+    ASSERT_TRUE(body && body->GetSprite());
+    EXPECT_TRUE(body->GetSprite()->GetName().starts_with(BABY));
+}
+
+// The poses turn both arms and both legs by the same angles, so the left limbs are the right ones mirrored.
+TEST_F(PackedContentTest, TheLeftLimbsMirrorTheRightOnes) {
+    for (const char* model : {"character", "childcharacter"}) {
+        Engine::Transform* body =
+            Engine::Instantiate(*TemplateOf(MODEL_PREFIX + std::string(model)))->GetTransform()->Find("Model/Body");
+        ASSERT_TRUE(body) << model;
+        for (const char* limb : {"Hand", "Leg"}) {
+            Engine::Transform* left = body->Find(std::string("Left") + limb);
+            Engine::Transform* right = body->Find(std::string("Right") + limb);
+            ASSERT_TRUE(left && right) << model << " " << limb;
+            EXPECT_FLOAT_EQ(left->GetLocalPosition().x, -right->GetLocalPosition().x) << model << " " << limb;
+            EXPECT_FLOAT_EQ(left->GetLocalPosition().y, right->GetLocalPosition().y) << model << " " << limb;
+            EXPECT_FLOAT_EQ(left->GetLocalScale().x, -right->GetLocalScale().x) << model << " " << limb;
+            EXPECT_GT(right->GetLocalPosition().x, 0) << model << " " << limb;
+        }
+    }
+}
+
+// A character's height counts its hair from the head and front-hair nodes up: the hair of every kind
+// ends about where the figure's collider does, so the storage box stacks the characters by what it shows.
+TEST_F(PackedContentTest, EveryCharactersHairTopsItsFigure) {
+    SceneModel model;
+    ASSERT_TRUE(ParseTables(model));
+    const AssetBundleManager& sprites = CharacterSprites();
+    int measured = 0;
+    for (const ItemData& kind : AllItems()) {
+        if (!IsCharacter(kind) || PrefixOf(kind) == BABY) continue;
+        Engine::Transform* figure =
+            Engine::Instantiate(*TemplateOf(MODEL_PREFIX + kind.model))->GetTransform()->Find("Model");
+        ASSERT_TRUE(figure) << kind.id;
+        Engine::Transform* head = figure->Find("Body/Head");
+        Engine::Transform* frontHair = figure->Find("Body/Head/FrontHair");
+        ASSERT_TRUE(head && frontHair) << kind.id;
+        const float hairStartY = head->GetLocalPosition().y + frontHair->GetLocalPosition().y;
+        float hairHeight = 0;
+        for (const char* word : {"frontHair", "backHair"}) {
+            const auto* record = model.GetBodyData(PrefixOf(kind) + word + std::to_string(kind.hairId));
+            ASSERT_TRUE(record) << kind.id << " " << word;
+            const auto sprite = sprites.GetHairSprite(record->sprite);
+            ASSERT_TRUE(sprite) << record->sprite;
+            // The game measures the top from the sprite's node, so the drawn top must be there too.
+            EXPECT_FLOAT_EQ(sprite->pivot.y, 0.5f) << record->sprite;
+            hairHeight = std::max(hairHeight, record->spriteY + sprite->GetSize().y / 2);
+        }
+        const float height = figure->GetGameObject()->GetComponent<Engine::BoxCollider2D>()->GetSize().y;
+        EXPECT_NEAR(hairStartY + hairHeight, height, 0.1f) << kind.id;
+        ++measured;
+    }
+    EXPECT_GE(measured, 4);
+}
+
+Lookup LookupOfPart(const std::string& id) {
+    std::string word = id;
+    for (const std::string& prefix : {CHILD, BABY}) {
+        if (word.starts_with(prefix)) word = word.substr(prefix.size());
+    }
+    if (word.starts_with("frontHair") || word.starts_with("backHair")) return Lookup::Hair;
+    for (const char* face : {"brow", "eye", "nose", "mouth", "feature"}) {
+        if (word.starts_with(face)) return Lookup::Face;
+    }
+    return Lookup::Clothing;
+}
+
+// Beyond what the kinds wear at first: every look a part or garment can be changed to is drawn.
+TEST_F(PackedContentTest, EveryBodyAndGarmentRecordNamesASpriteOfTheListItsPartReads) {
+    const AssetBundleManager& sprites = CharacterSprites();
+    const auto body = AllRecords<Game::Main::Model::BodyData>("body");
+    for (const auto& record : body) {
+        EXPECT_TRUE(SpriteFor(sprites, LookupOfPart(record.id), record.sprite)) << record.id << ": " << record.sprite;
+    }
+    std::vector<std::pair<std::string, std::string>> garments;
+    for (const auto& tops : AllRecords<Game::Main::Model::TopsData>("tops")) {
+        for (const std::string& name : {tops.topsSprite, tops.topsBackSprite, tops.leftUpperSprite,
+                                        tops.leftLowerSprite, tops.rightUpperSprite, tops.rightLowerSprite}) {
+            garments.emplace_back("tops " + tops.id, name);
+        }
+    }
+    for (const auto& pants : AllRecords<Game::Main::Model::PantsData>("pants")) {
+        for (const std::string& name : {pants.pantsSprite, pants.pantsBackSprite, pants.leftUpperSprite,
+                                        pants.leftLowerSprite, pants.rightUpperSprite, pants.rightLowerSprite}) {
+            garments.emplace_back("pants " + pants.id, name);
+        }
+    }
+    for (const auto& shoes : AllRecords<Game::Main::Model::ShoesData>("shoes")) {
+        garments.emplace_back("shoes " + std::to_string(shoes.id), shoes.leftSprite);
+        garments.emplace_back("shoes " + std::to_string(shoes.id), shoes.rightSprite);
+    }
+    for (const auto& [record, name] : garments) {
+        if (!name.empty()) {
+            EXPECT_TRUE(sprites.GetClothingSprite(name)) << record << ": " << name;
+        }
+    }
+    EXPECT_GT(body.size(), 0u);
+    EXPECT_GT(garments.size(), 0u);
+}
+
+std::string ModelOfKind(const ItemData& kind) {
+    if (PrefixOf(kind) == BABY) return "babycharacter";
+    return PrefixOf(kind) == CHILD ? "childcharacter" : "character";
+}
+
+// A character's index is the number after "character" in its kind id, below the generated indexes.
+TEST_F(PackedContentTest, CharacterKindsAreNumberedBelowTheGeneratedIndexesAndUseTheirKindsModel) {
+    std::set<std::string> ids;
+    for (const ItemData& kind : AllItems()) {
+        if (!IsCharacter(kind)) continue;
+        const std::string number = kind.id.substr(std::min(kind.id.size(), std::string("character").size()));
+        ASSERT_TRUE(kind.id.starts_with("character") && IsWholeNumber(number)) << kind.id;
+        EXPECT_GE(std::stoi(number), 1) << kind.id;
+        EXPECT_LT(std::stoi(number), static_cast<int>(SceneModel::MIN_INDEX)) << kind.id;
+        EXPECT_TRUE(ids.insert(kind.id).second) << kind.id;
+        EXPECT_EQ(kind.model, ModelOfKind(kind)) << kind.id;
+    }
+    EXPECT_GE(ids.size(), 5u);
 }
 
 }  // namespace
