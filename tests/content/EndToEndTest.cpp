@@ -29,13 +29,17 @@ using Game::Main::View::Scene;
 // Per map: every live item by index, its kind and position.
 using Snapshots = std::map<int, std::map<std::uint32_t, std::string>>;
 
+// The storage box stacks its characters in the order of the heights they were at in the place shown
+// before, so of an item in the box only that it is there.
 std::map<std::uint32_t, std::string> LiveItems() {
     std::map<std::uint32_t, std::string> items;
     for (const auto& item : Scene::Instance()->items) {
         if (!item) continue;
         const auto position = item->GetPosition();
         items[item->GetIndex()] =
-            item->itemData().id + " at " + std::to_string(position.x) + "," + std::to_string(position.y);
+            item->itemData().id + (item->archiveData->layer == Scene::LAYER_STORAGE_BOX
+                                       ? std::string(" in the storage box")
+                                       : " at " + std::to_string(position.x) + "," + std::to_string(position.y));
     }
     return items;
 }

@@ -165,14 +165,16 @@ std::vector<SceneTestWorld::BaseItem*> SceneTestWorld::LiveItems() const {
     return live;
 }
 
-std::vector<std::string> SceneTestWorld::Places() const {
+std::vector<std::string> SceneTestWorld::Places(bool withBoxPlaces) const {
     std::vector<std::string> places;
     for (BaseItem* item : LiveItems()) {
         const auto position = item->GetPosition();
         const BaseItem* parent = item->parentItem.Get();
-        places.push_back(item->GetGameObject()->GetName() + " at " + std::to_string(position.x) + "," +
-                         std::to_string(position.y) + " layer " + std::to_string(item->archiveData->layer) + " on " +
-                         (parent ? parent->itemData().id : "nothing"));
+        const bool shown = withBoxPlaces || item->archiveData->layer != Scene::LAYER_STORAGE_BOX;
+        const std::string at =
+            shown ? " at " + std::to_string(position.x) + "," + std::to_string(position.y) : " in the box";
+        places.push_back(item->GetGameObject()->GetName() + at + " layer " + std::to_string(item->archiveData->layer) +
+                         " on " + (parent ? parent->itemData().id : "nothing"));
     }
     std::sort(places.begin(), places.end());
     return places;

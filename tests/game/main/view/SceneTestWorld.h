@@ -60,8 +60,10 @@ protected:
     Scene* GetScene() const { return Scene::Instance(); }
     std::vector<BaseItem*> LiveItems() const;
     // Every live item, sorted (the storage box hands out its characters in another order after
-    // each save): its object name, world position, layer and the kind it is attached to.
-    std::vector<std::string> Places() const;
+    // each save): its object name, world position, layer and the kind it is attached to. Without
+    // box places, an item in the storage box is only said to be there: the box stacks its
+    // characters in the order of the heights they were at in the scene shown before.
+    std::vector<std::string> Places(bool withBoxPlaces = true) const;
     BaseItem* ItemOfKind(const std::string& id) const;
 
     BundleWriter bundles{readOnly.Path()};
