@@ -1,6 +1,7 @@
 #include "tests/game/items/character/CharacterTestWorld.h"
 
 #include "engine/scene/GameObject.h"
+#include "game/main/model/SceneModel.h"
 #include "game/managers/AssetBundleManager.h"
 
 namespace TestSupport {
@@ -154,6 +155,16 @@ void CharacterTestWorld::BuildCharacters(const Json& placements) {
 
 CharacterTestWorld::CharacterItem* CharacterTestWorld::Character(const std::string& kindId) const {
     return dynamic_cast<CharacterItem*>(ItemOfKind(kindId));
+}
+
+CharacterTestWorld::CharacterItem* CharacterTestWorld::AddCharacter(
+    const std::string& kindId, float x, float y,
+    const std::function<void(Game::Main::Model::ItemArchiveData&)>& change) {
+    const ItemData* kind = Game::Main::Model::SceneModel::Instance()->GetItemData(kindId);
+    auto record = Game::Component::BaseItem::CreateBasicData(kind, Scene::LAYER_SCENE, x, y, false);
+    record->mapId = GetScene()->GetMapId();
+    if (change) change(*record);
+    return dynamic_cast<CharacterItem*>(GetScene()->InitItem(record, false, false));
 }
 
 std::shared_ptr<Engine::Sprite> CharacterTestWorld::MakeSprite(const std::string& name, int height) {

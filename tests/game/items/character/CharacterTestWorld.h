@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,11 @@ public:
     static Json CharacterTree(Game::Component::Character::CharacterType type);
     static Json BabyTree();
 
+    // The name of the sprite a renderer shows, "" for none.
+    static std::string SpriteName(const Engine::SpriteRenderer* renderer);
+    // The renderer on the "Sprite" child of a node below the character's "Model".
+    static Engine::SpriteRenderer* RendererAt(CharacterItem* character, const std::string& path);
+
 protected:
     CharacterTestWorld();
 
@@ -39,9 +45,9 @@ protected:
     CharacterItem* Character(const std::string& kindId) const;
     // A sprite for the lists: 100 pixels wide, `height` pixels high, pivot at the centre.
     static std::shared_ptr<Engine::Sprite> MakeSprite(const std::string& name, int height = 100);
-    // The name of the sprite a renderer shows, "" for none.
-    static std::string SpriteName(const Engine::SpriteRenderer* renderer);
-    static Engine::SpriteRenderer* RendererAt(CharacterItem* character, const std::string& path);
+    // A character made by the scene from a fresh record of its kind, changed first by the caller.
+    CharacterItem* AddCharacter(const std::string& kindId, float x, float y,
+                                const std::function<void(Game::Main::Model::ItemArchiveData&)>& change = {});
 
 private:
     void AddRows(const std::string& prefix);
