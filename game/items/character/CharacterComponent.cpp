@@ -40,6 +40,11 @@ const CharacterComponent::BodyData* CharacterComponent::FindRecord(const std::st
     return Main::Model::SceneModel::Instance()->GetBodyData(key);
 }
 
+const CharacterComponent::BodyData* CharacterComponent::FindSideRecord(const std::string& prefix, const char* leftWord,
+                                                                       const char* rightWord, bool left, int id) {
+    return FindRecord(prefix + (left ? leftWord : rightWord) + std::to_string(id));
+}
+
 void CharacterComponent::ShowRecord(Engine::SpriteRenderer* renderer, const BodyData& record, SpriteSource source) {
     SetSprite(renderer, FindSprite(source, record.sprite), record.spriteX, record.spriteY);
 }

@@ -38,12 +38,30 @@ public:
 
     // The body record of a sprite key; null when the table has none.
     static const BodyData* FindRecord(const std::string& key);
+    // The body record of a limb piece: prefix, the word of the piece's side and the number.
+    static const BodyData* FindSideRecord(const std::string& prefix, const char* leftWord, const char* rightWord,
+                                          bool left, int id);
     // The record's sprite at the record's offsets.
     static void ShowRecord(Engine::SpriteRenderer* renderer, const BodyData& record, SpriteSource source);
     // The named sprite of a list; an empty name is no sprite, a name the list lacks is logged.
     static SpritePtr FindSprite(SpriteSource source, const std::string& name);
     // A garment piece of a limb: an empty name shows nothing and leaves the node where it is.
     static void ShowPiece(Engine::SpriteRenderer* renderer, const std::string& name, float x, float y);
+    // A limb's upper and lower garment pieces from a tops or pants row, by side; no row bares both.
+    template <typename Row>
+    static void ShowLimbGarment(Engine::SpriteRenderer* upper, Engine::SpriteRenderer* lower, const Row* row,
+                                bool left) {
+        if (!row) {
+            SetSprite(upper, nullptr, 0, 0);
+            SetSprite(lower, nullptr, 0, 0);
+        } else if (left) {
+            ShowPiece(upper, row->leftUpperSprite, row->leftUpperX, row->leftUpperY);
+            ShowPiece(lower, row->leftLowerSprite, row->leftLowerX, row->leftLowerY);
+        } else {
+            ShowPiece(upper, row->rightUpperSprite, row->rightUpperX, row->rightUpperY);
+            ShowPiece(lower, row->rightLowerSprite, row->rightLowerX, row->rightLowerY);
+        }
+    }
     // The one line for a sprite key or id the tables do not hold.
     static void LogMissingRecord();
 

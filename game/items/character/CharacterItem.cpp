@@ -7,6 +7,7 @@
 #include "game/core/const/ItemScriptTypeConst.h"
 #include "game/core/const/LayerConst.h"
 #include "game/main/view/Scene.h"
+#include "game/managers/AssetBundleManager.h"
 
 namespace Game::Component {
 
@@ -29,7 +30,7 @@ void CharacterItem::Init(ArchivePtr archive) {
     }
     if (itemData().scriptParams.find(CHILD_MARKER) != std::string::npos) {
         type = Type::Child;
-        resPrefix = CHILD_PREFIX;
+        resPrefix = Manager::AssetBundleManager::CHILD_RES_PREFIX;
         sitY = CHILD_SIT_Y;
         characterHeight = originalCharacterHeight = CHILD_HEIGHT;
     } else {

@@ -28,7 +28,6 @@ public:
     static constexpr float CHILD_SIT_Y = 0.36f;
     static constexpr float ADULT_HEIGHT = 2.9f;
     static constexpr float CHILD_HEIGHT = 1.86f;
-    static constexpr const char* CHILD_PREFIX = "child_";
     // In the script parameters of a child's kind.
     static constexpr const char* CHILD_MARKER = "Child";
 

@@ -47,11 +47,10 @@ void Hand::SetBody(int id, const std::string& prefix) {
     ClearSprite(lowerArmSprite.Get());
     if (id == 0) return;
     const bool left = dir == Dir::Left;
-    const std::string number = std::to_string(id);
     const BodyData* upper =
-        FindRecord(prefix + (left ? BodyData::PARM_BODY_LEFT_UPPER_ARM : BodyData::PARM_BODY_RIGHT_UPPER_ARM) + number);
+        FindSideRecord(prefix, BodyData::PARM_BODY_LEFT_UPPER_ARM, BodyData::PARM_BODY_RIGHT_UPPER_ARM, left, id);
     const BodyData* lower =
-        FindRecord(prefix + (left ? BodyData::PARM_BODY_LEFT_LOWER_ARM : BodyData::PARM_BODY_RIGHT_LOWER_ARM) + number);
+        FindSideRecord(prefix, BodyData::PARM_BODY_LEFT_LOWER_ARM, BodyData::PARM_BODY_RIGHT_LOWER_ARM, left, id);
     if (!upper || !lower) {
         LogMissingRecord();
         return;
@@ -65,18 +64,7 @@ void Hand::SetClothing(int id, const std::string& prefix) {
     clothingId = id;
     const auto* record =
         id == 0 ? nullptr : Main::Model::SceneModel::Instance()->GetTopsData(prefix + std::to_string(id));
-    if (!record) {
-        SetSprite(upperArmClothingSprite.Get(), nullptr, 0, 0);
-        SetSprite(lowerArmClothingSprite.Get(), nullptr, 0, 0);
-        return;
-    }
-    if (dir == Dir::Left) {
-        ShowPiece(upperArmClothingSprite.Get(), record->leftUpperSprite, record->leftUpperX, record->leftUpperY);
-        ShowPiece(lowerArmClothingSprite.Get(), record->leftLowerSprite, record->leftLowerX, record->leftLowerY);
-    } else {
-        ShowPiece(upperArmClothingSprite.Get(), record->rightUpperSprite, record->rightUpperX, record->rightUpperY);
-        ShowPiece(lowerArmClothingSprite.Get(), record->rightLowerSprite, record->rightLowerX, record->rightLowerY);
-    }
+    ShowLimbGarment(upperArmClothingSprite.Get(), lowerArmClothingSprite.Get(), record, dir == Dir::Left);
 }
 
 void Hand::SetBodyColor(Color32 color) {

@@ -41,9 +41,8 @@ void Leg::SetBody(int id, const std::string& prefix) {
     ClearSprite(lowerLegSprite.Get());
     if (id == 0) return;
     const bool left = dir == Dir::Left;
-    const std::string number = std::to_string(id);
     const BodyData* upper =
-        FindRecord(prefix + (left ? BodyData::PARM_BODY_LEFT_UPPER_LEG : BodyData::PARM_BODY_RIGHT_UPPER_LEG) + number);
+        FindSideRecord(prefix, BodyData::PARM_BODY_LEFT_UPPER_LEG, BodyData::PARM_BODY_RIGHT_UPPER_LEG, left, id);
     if (!upper) {
         LogMissingRecord();
         return;
@@ -51,7 +50,7 @@ void Leg::SetBody(int id, const std::string& prefix) {
     ShowRecord(upperLegSprite.Get(), *upper, SpriteSource::Clothing);
     if (type != CharacterType::Adult) return;
     const BodyData* lower =
-        FindRecord(prefix + (left ? BodyData::PARM_BODY_LEFT_LOWER_LEG : BodyData::PARM_BODY_RIGHT_LOWER_LEG) + number);
+        FindSideRecord(prefix, BodyData::PARM_BODY_LEFT_LOWER_LEG, BodyData::PARM_BODY_RIGHT_LOWER_LEG, left, id);
     if (lower) ShowRecord(lowerLegSprite.Get(), *lower, SpriteSource::Clothing);
 }
 
@@ -59,18 +58,7 @@ void Leg::SetClothing(int id, const std::string& prefix) {
     if (id == clothingId) return;
     clothingId = id;
     const auto* record = id == 0 ? nullptr : SceneModel::Instance()->GetPantsData(prefix + std::to_string(id));
-    if (!record) {
-        SetSprite(upperLegClothingSprite.Get(), nullptr, 0, 0);
-        SetSprite(lowerLegClothingSprite.Get(), nullptr, 0, 0);
-        return;
-    }
-    if (dir == Dir::Left) {
-        ShowPiece(upperLegClothingSprite.Get(), record->leftUpperSprite, record->leftUpperX, record->leftUpperY);
-        ShowPiece(lowerLegClothingSprite.Get(), record->leftLowerSprite, record->leftLowerX, record->leftLowerY);
-    } else {
-        ShowPiece(upperLegClothingSprite.Get(), record->rightUpperSprite, record->rightUpperX, record->rightUpperY);
-        ShowPiece(lowerLegClothingSprite.Get(), record->rightLowerSprite, record->rightLowerX, record->rightLowerY);
-    }
+    ShowLimbGarment(upperLegClothingSprite.Get(), lowerLegClothingSprite.Get(), record, dir == Dir::Left);
 }
 
 void Leg::SetShoes(int id) {
