@@ -17,8 +17,6 @@ using Character::Leg;
 using AnimName = CharacterAnimator::AnimName;
 using PowerDir = CharacterAnimator::PowerDir;
 
-constexpr float FRAME = 1.0f / 60;
-
 // Rotations read back in [0, 360).
 float Turned(float degrees) { return std::fmod(degrees + 360, 360); }
 
@@ -337,6 +335,27 @@ TEST_F(CharacterPoseTest, ARightwardStepSwingsFiveTimesAsFarAsALeftwardOne) {
     EXPECT_NEAR(left.rightHand.highest, 33, 1e-3f);
     EXPECT_NEAR(left.leftLeg.lowest, -4, 1e-3f);
     EXPECT_NEAR(left.rightLeg.highest, 2, 1e-3f);
+}
+
+TEST_F(CharacterPoseTest, ADraggedCharacterSwingsTheWayItIsPulled) {
+    TakeInput();
+    CharacterItem* kid = Character("kid");
+    const Engine::Vector2 start = ScreenOf(kid);
+    const float unit = ScreenOf(Engine::Vector2{1, 0}).x - ScreenOf(Engine::Vector2{0, 0}).x;
+    Press(0, start);
+    ASSERT_TRUE(kid->isDrag);
+    MoveTo(0, {start.x + 2 * unit, start.y});
+    Frames(2, FRAME);
+    EXPECT_GT(kid->leftHand->upperAngle, 45);
+    EXPECT_LT(kid->rightHand->upperAngle, 45);
+    EXPECT_GT(kid->leftLeg->upperAngle, 0);
+    Frames(120, FRAME);
+    MoveTo(0, start);
+    Frames(2, FRAME);
+    EXPECT_LT(kid->leftHand->upperAngle, 45);
+    EXPECT_GT(kid->rightHand->upperAngle, 45);
+    EXPECT_LT(kid->leftLeg->upperAngle, 0);
+    Release(0, start);
 }
 
 TEST_F(CharacterPoseTest, SitCandidatesAndTheLegTriggers) {

@@ -8,14 +8,14 @@
 
 #include "engine/assets/Asset.h"
 #include "game/items/character/CharacterItem.h"
-#include "tests/game/main/view/SceneTestWorld.h"
+#include "tests/game/main/view/SceneTouchWorld.h"
 
 namespace TestSupport {
 
 // Scene tests with an adult ("adult") and a child ("kid") character: their model trees with every
 // node the parts look up, the body, tops, pants and shoes rows for id 1 and the sprites the rows
 // name. Every template node starts at local z TEMPLATE_Z, so nodes the parts leave alone show.
-class CharacterTestWorld : public SceneTestWorld {
+class CharacterTestWorld : public SceneTouchWorld {
 public:
     using CharacterItem = Game::Component::CharacterItem;
     using Color32 = Game::Main::Model::Color32;
