@@ -3,6 +3,7 @@
 #include <map>
 
 #include "game/core/const/ItemScriptTypeConst.h"
+#include "game/items/water/WaterItem.h"
 
 namespace Game::Component {
 
@@ -32,7 +33,7 @@ const std::map<int, ItemFactory::Creator>& Creators() {
         {ItemScriptTypeConst::PACKER, &Add<BaseItem>},
         {ItemScriptTypeConst::PACKING_BOX, &Add<BaseItem>},
         {ItemScriptTypeConst::CUP, &Add<BaseItem>},
-        {ItemScriptTypeConst::WATER, &Add<BaseItem>},
+        {ItemScriptTypeConst::WATER, &Add<WaterItem>},
         {ItemScriptTypeConst::TREASURE_KEY, &Add<BaseItem>},
         {ItemScriptTypeConst::TREASURE_KEY_BOX, &Add<BaseItem>},
         {ItemScriptTypeConst::TREASURE, &Add<BaseItem>},
