@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/math/Vector.h"
+#include "engine/scene/GameObject.h"
 #include "game/main/model/TouchEventData.h"
 #include "tests/game/main/view/SceneTestWorld.h"
 
@@ -30,7 +31,16 @@ protected:
     // Map 1 with these placements, built and taking input.
     void BuildTouchScene(const Json& sceneItems, const Json& boxItems = Json::array());
     // A plain item of the kind on the scene layer at the world point, answering through RecordingItem.
-    RecordingItem* AddRecordingItem(const std::string& kindId, float x, float y);
+    RecordingItem* AddRecordingItem(const std::string& kindId, float x, float y) {
+        return AddItemAs<RecordingItem>(kindId, x, y);
+    }
+    // The same item answering through the item class Kind; its model is 1 high, on the item's origin.
+    template <typename Kind>
+    Kind* AddItemAs(const std::string& kindId, float x, float y) {
+        auto* item = NewItemObject(kindId)->AddComponent<Kind>();
+        PlaceNewItem(item, kindId, x, y);
+        return item;
+    }
 
     // Screen pixels of a world point, and of the centre of an item's model.
     static Engine::Vector2 ScreenOf(Engine::Vector2 world);
@@ -45,6 +55,10 @@ protected:
     float CameraX() const;
     // The box's area and its characters on the screen, as when it has slid open (its floor collider left off).
     void SlideBoxOpen();
+
+private:
+    static Engine::GameObject* NewItemObject(const std::string& kindId);
+    void PlaceNewItem(BaseItem* item, const std::string& kindId, float x, float y);
 };
 
 }  // namespace TestSupport
