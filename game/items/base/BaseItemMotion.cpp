@@ -45,8 +45,6 @@ constexpr const char* WATER_LINE_EFFECT = "efc_water_wave";
 constexpr const char* WATER_HEIGHT_VALUE = "_WaterHeight";
 constexpr const char* NO_UNDER_WATER = "NoUnderWater";
 
-float Lerp(float from, float to, float t) { return from + (to - from) * t; }
-
 // One axis of the fall: accelerated from its start until it reaches or passes the end. An axis
 // without acceleration stays where the item is.
 bool FallAxis(float acceleration, float start, float end, float current, float time, float& value) {
@@ -90,7 +88,7 @@ void BaseItem::TickMoveAnim() {
             moveTime += Engine::Time::GetDeltaTime();
             const Engine::Vector3 local = GetTransform()->GetLocalPosition();
             const float t = std::min(moveTime, MOVE_TO_LOCAL_POINT_TIME);
-            SetLocalPosition(Lerp(local.x, moveEndPoint.x, t), Lerp(local.y, moveEndPoint.y, t));
+            SetLocalPosition(std::lerp(local.x, moveEndPoint.x, t), std::lerp(local.y, moveEndPoint.y, t));
             if (moveTime >= MOVE_TO_LOCAL_POINT_TIME) moveAnimType = MoveAnimType::Static;
             OnMove();
             break;
@@ -279,7 +277,11 @@ void BaseItem::ResetFloatPosition() {
     SetPosition(GetPosition().x, floatY + floatRange * std::sin(floatValue));
 }
 
-void BaseItem::ClearFloatData() { floatValue = floatY = floatRange = waterHeight = 0; }
+// The record's copies go too: an item remade from its record must not float at the old height again.
+void BaseItem::ClearFloatData() {
+    floatValue = floatY = floatRange = waterHeight = 0;
+    archiveData->floatValue = archiveData->floatY = archiveData->floatRange = archiveData->waterHeight = 0;
+}
 
 void BaseItem::ChangeShader(ShaderType type) {
     const Manager::AssetBundleManager* assets = Manager::AssetBundleManager::Instance();
