@@ -281,6 +281,7 @@ public:
     void InWater(bool value, float newWaterHeight, bool needWaterLine);
     bool ParentIsWater() const;
     void ResetFloatPosition();
+    // Forgets the floating state, the record's copy included.
     void ClearFloatData();
     void ChangeShader(ShaderType type);
     void SetShaderWaterHeight(float value);

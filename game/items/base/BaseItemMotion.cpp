@@ -273,9 +273,7 @@ bool BaseItem::ParentIsWater() const {
     return inWater && parentItem && parentItem->GetScriptType() == WATER_SCRIPT_TYPE;
 }
 
-void BaseItem::ResetFloatPosition() {
-    SetPosition(GetPosition().x, floatY + floatRange * std::sin(floatValue));
-}
+void BaseItem::ResetFloatPosition() { SetPosition(GetPosition().x, floatY + floatRange * std::sin(floatValue)); }
 
 // The record's copies go too: an item remade from its record must not float at the old height again.
 void BaseItem::ClearFloatData() {

@@ -57,8 +57,8 @@ protected:
         AddFloater("stone", 1);
         AddFloater("boat", 2);
         AddKind("toy", 0, "toy", 0.4f).canDrag = true;
-        const Json sprites = Json::array({Sprite("Body", "Sprites/Lit"), Sprite("Fill", "Sprites/FillLit"),
-                                          Sprite("Eye", nullptr)});
+        const Json sprites =
+            Json::array({Sprite("Body", "Sprites/Lit"), Sprite("Fill", "Sprites/FillLit"), Sprite("Eye", nullptr)});
         for (const char* model : {"duck", "stone", "boat", "toy"}) modelChildren[model] = sprites;
     }
 
@@ -101,9 +101,7 @@ protected:
 
     static bool Played(const char* sound) { return Manager::AudioManager::Instance()->playTimes.contains(sound); }
 
-    static float BobY(const BaseItem* item) {
-        return item->floatY + item->floatRange * std::sin(item->floatValue);
-    }
+    static float BobY(const BaseItem* item) { return item->floatY + item->floatRange * std::sin(item->floatValue); }
 
     BaseItem* pond = nullptr;
 };
