@@ -537,8 +537,18 @@ TEST_F(PackedContentTest, TheStorageBoxListsCharactersWithHomeMapsAndHasItsButto
     Engine::Transform* box = Engine::Instantiate(*TemplateOf(STORAGE_BOX))->GetTransform();
     Engine::Transform* floor = box->Find("Floor");
     ASSERT_TRUE(floor);
-    EXPECT_TRUE(floor->GetGameObject()->GetComponent<Engine::BoxCollider2D>());
     EXPECT_TRUE(HasColliderOnLayer(floor, 13, true));
+    // The floor's own collider lies along the bottom of the area only, so a finger anywhere else in the
+    // open box scrolls it instead of handing out the character it holds.
+    const auto* floorCollider = floor->GetGameObject()->GetComponent<Engine::BoxCollider2D>();
+    Engine::Transform* area = box->Find("Floor/Area");
+    const auto* areaCollider = area ? area->GetGameObject()->GetComponent<Engine::BoxCollider2D>() : nullptr;
+    ASSERT_TRUE(floorCollider && areaCollider);
+    EXPECT_LT(floorCollider->GetSize().y, areaCollider->GetSize().y / 4);
+    const auto bottom = [](const Engine::BoxCollider2D& collider) {
+        return collider.GetOffset().y - collider.GetSize().y / 2;
+    };
+    EXPECT_FLOAT_EQ(bottom(*floorCollider), bottom(*areaCollider));
     Engine::Transform* items = box->Find("Floor/Anchor/Box/Item");
     ASSERT_TRUE(items);
     std::set<int> homes;
