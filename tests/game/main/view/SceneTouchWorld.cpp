@@ -125,12 +125,20 @@ TouchEventData& SceneTouchWorld::Record(int finger) const {
 
 float SceneTouchWorld::CameraX() const { return CameraManager::Instance()->GetPosition().x; }
 
+Engine::Vector2 SceneTouchWorld::BoxButton() const {
+    return ScreenOf(GetScene()->storageBox->btn->GetTransform()->GetPosition().XY());
+}
+
+void SceneTouchWorld::TapBoxButton() {
+    Press(0, BoxButton());
+    Release(0, BoxButton());
+    FramesUntil([this] { return GetScene()->sbCameraMoveType == Scene::StorageBoxCameraMoveType::Static; }, 60);
+}
+
 void SceneTouchWorld::SlideBoxOpen() {
-    auto& box = *GetScene()->storageBox;
-    box.difValX = 2;
-    box.SetPositionX(CameraX());
-    box.SetFloorVisible(true);
-    GetScene()->isSBOpen = true;
+    if (!GetScene()->isSBOpen) TapBoxButton();
+    ASSERT_TRUE(GetScene()->isSBOpen);
+    ASSERT_TRUE(GetScene()->storageBox->floorColl->IsEnabled());
 }
 
 }  // namespace TestSupport

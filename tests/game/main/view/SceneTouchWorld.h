@@ -53,7 +53,11 @@ protected:
 
     Game::Main::Model::TouchEventData& Record(int finger) const;
     float CameraX() const;
-    // The box's area and its characters on the screen, as when it has slid open (its floor collider left off).
+    // The centre of the box's button on the screen, wherever the slide has put it.
+    Engine::Vector2 BoxButton() const;
+    // A tap on the box's button, then frames until the slide has ended.
+    void TapBoxButton();
+    // The box slid fully open, its floor answering touches.
     void SlideBoxOpen();
 
 private:
