@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "game/core/const/AttributeName.h"
 #include "game/core/const/ItemScriptTypeConst.h"
+#include "game/core/const/ZAxisConst.h"
 #include "game/main/model/ArchiveValue.h"
 #include "game/main/model/SceneModel.h"
 #include "game/main/view/Scene.h"
@@ -416,7 +417,11 @@ void BaseItem::ResetState() {
     ResetAngle();
     if (archiveData->resetPlace) {
         SetLocalPosition(archiveData->placeX, archiveData->placeY);
-        if (!inWater) ResetArchiveDataPosition();
+        if (inWater) {
+            UpdateWaterLine();
+        } else {
+            ResetArchiveDataPosition();
+        }
     }
 }
 
@@ -435,6 +440,11 @@ void BaseItem::ResetAllArchiveDataPosition() {
 void BaseItem::SetArchiveDataPosition(float x, float y) {
     archiveData->x = x;
     archiveData->y = y;
+}
+
+Main::Model::Color32 BaseItem::GetBodyColor() const {
+    if (!archiveData || !archiveData->itemData) return {255, 255, 255, 255};
+    return itemData().bodyColor;
 }
 
 void BaseItem::PackData(Json& object) { PackBasicData(object); }
@@ -706,6 +716,11 @@ void BaseItem::UpdateFrontDepth() {
         const Engine::Vector3 local = frontMask->GetLocalPosition();
         frontMask->SetLocalPosition({local.x, local.y, -MASK_DEPTH - depthSystem->frontThickness});
     }
+    if (waterLine) {
+        const Engine::Vector3 line = waterLine->GetPosition();
+        const float z = GetPosition().z - depthSystem->frontThickness - Const::ZAxisConst::ITEM_WATER_GAP;
+        waterLine->SetPosition({line.x, line.y, z});
+    }
     for (const auto& child : childItems) {
         if (child) child->UpdateFrontDepth();
     }
@@ -726,6 +741,9 @@ void BaseItem::UpdateBackDepth() {
     }
 }
 
-void BaseItem::OnDestroyed() { RemoveAudioPlayer(); }
+void BaseItem::OnDestroyed() {
+    RemoveAudioPlayer();
+    RemoveWaterLine();
+}
 
 }  // namespace Game::Component

@@ -35,6 +35,9 @@ void BaseItem::TouchDown(const TouchEventData& touch) {
     isDrag = true;
     if (BaseItem* parent = parentItem.Get()) parent->ReleaseAttachItem(this);
     ResetComponentState();
+    InWater(false, 0, true);
+    // Values a water left on an item it no longer holds would make it bob there again.
+    ClearFloatData();
     forceStand = false;
     isInSBArea = touch.inSBArea;
     dragIndex = GenarateDragIndex();

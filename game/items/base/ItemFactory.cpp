@@ -3,6 +3,8 @@
 #include <map>
 
 #include "game/core/const/ItemScriptTypeConst.h"
+#include "game/items/character/CharacterItem.h"
+#include "game/items/water/WaterItem.h"
 
 namespace Game::Component {
 
@@ -20,7 +22,7 @@ BaseItem* Add(Engine::GameObject* object) {
 const std::map<int, ItemFactory::Creator>& Creators() {
     static const std::map<int, ItemFactory::Creator> creators = {
         {ItemScriptTypeConst::DEAULT, &Add<BaseItem>},
-        {ItemScriptTypeConst::CHARACTER, &Add<BaseItem>},
+        {ItemScriptTypeConst::CHARACTER, &Add<CharacterItem>},
         {ItemScriptTypeConst::PAINT_BOARD, &Add<BaseItem>},
         {ItemScriptTypeConst::BOARD_ERASER, &Add<BaseItem>},
         {ItemScriptTypeConst::CONTAINER, &Add<BaseItem>},
@@ -32,7 +34,7 @@ const std::map<int, ItemFactory::Creator>& Creators() {
         {ItemScriptTypeConst::PACKER, &Add<BaseItem>},
         {ItemScriptTypeConst::PACKING_BOX, &Add<BaseItem>},
         {ItemScriptTypeConst::CUP, &Add<BaseItem>},
-        {ItemScriptTypeConst::WATER, &Add<BaseItem>},
+        {ItemScriptTypeConst::WATER, &Add<WaterItem>},
         {ItemScriptTypeConst::TREASURE_KEY, &Add<BaseItem>},
         {ItemScriptTypeConst::TREASURE_KEY_BOX, &Add<BaseItem>},
         {ItemScriptTypeConst::TREASURE, &Add<BaseItem>},

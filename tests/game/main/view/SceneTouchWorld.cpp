@@ -68,27 +68,33 @@ void SceneTouchWorld::BuildTouchScene(const Json& sceneItems, const Json& boxIte
     SetStorageBox(boxItems);
     StartGame();
     ASSERT_TRUE(BuildScene(1));
+    TakeInput();
+}
+
+void SceneTouchWorld::TakeInput() {
     Engine::GameObject::Create("SceneDriver")->AddComponent<SceneDriver>();
     // The view at the map's left end, so world x 0 to about 18 is on the screen.
     CameraManager::Instance()->SetPositionX(0);
     GetScene()->canTouch = true;
 }
 
-RecordingItem* SceneTouchWorld::AddRecordingItem(const std::string& kindId, float x, float y) {
-    const auto* kind = Game::Main::Model::SceneModel::Instance()->GetItemData(kindId);
-    EXPECT_NE(kind, nullptr) << kindId;
-    Engine::GameObject* root = Engine::GameObject::Create("recording." + kindId);
+Engine::GameObject* SceneTouchWorld::NewItemObject(const std::string& kindId) {
+    Engine::GameObject* root = Engine::GameObject::Create("added." + kindId);
     Engine::GameObject* model = Engine::GameObject::Create("Model", root->GetTransform());
     model->GetTransform()->SetLocalPosition({0, 0.5f, 0});
     model->AddComponent<Engine::BoxCollider2D>();
-    auto* item = root->AddComponent<RecordingItem>();
+    return root;
+}
+
+void SceneTouchWorld::PlaceNewItem(BaseItem* item, const std::string& kindId, float x, float y) {
+    const auto* kind = Game::Main::Model::SceneModel::Instance()->GetItemData(kindId);
+    ASSERT_NE(kind, nullptr) << kindId;
     item->Init(BaseItem::CreateBasicData(kind, Scene::LAYER_SCENE, x, y, false));
     item->archiveData->index = GetScene()->GenerateIndex();
     GetScene()->AttachItemToLayer(item, Scene::LAYER_SCENE);
     item->SetLocalScale(1, 1);
     item->SetPosition(x, y);
     GetScene()->AddItem(item);
-    return item;
 }
 
 Engine::Vector2 SceneTouchWorld::ScreenOf(Engine::Vector2 world) {
@@ -123,12 +129,20 @@ TouchEventData& SceneTouchWorld::Record(int finger) const {
 
 float SceneTouchWorld::CameraX() const { return CameraManager::Instance()->GetPosition().x; }
 
+Engine::Vector2 SceneTouchWorld::BoxButton() const {
+    return ScreenOf(GetScene()->storageBox->btn->GetTransform()->GetPosition().XY());
+}
+
+void SceneTouchWorld::TapBoxButton() {
+    Press(0, BoxButton());
+    Release(0, BoxButton());
+    FramesUntil([this] { return GetScene()->sbCameraMoveType == Scene::StorageBoxCameraMoveType::Static; }, 60);
+}
+
 void SceneTouchWorld::SlideBoxOpen() {
-    auto& box = *GetScene()->storageBox;
-    box.difValX = 2;
-    box.SetPositionX(CameraX());
-    box.SetFloorVisible(true);
-    GetScene()->isSBOpen = true;
+    if (!GetScene()->isSBOpen) TapBoxButton();
+    ASSERT_TRUE(GetScene()->isSBOpen);
+    ASSERT_TRUE(GetScene()->storageBox->floorColl->IsEnabled());
 }
 
 }  // namespace TestSupport

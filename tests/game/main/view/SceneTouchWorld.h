@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/math/Vector.h"
+#include "engine/scene/GameObject.h"
 #include "game/main/model/TouchEventData.h"
 #include "tests/game/main/view/SceneTestWorld.h"
 
@@ -29,8 +30,19 @@ protected:
 
     // Map 1 with these placements, built and taking input.
     void BuildTouchScene(const Json& sceneItems, const Json& boxItems = Json::array());
+    // The built scene starts taking the engine's fingers, with the view at the map's left end.
+    void TakeInput();
     // A plain item of the kind on the scene layer at the world point, answering through RecordingItem.
-    RecordingItem* AddRecordingItem(const std::string& kindId, float x, float y);
+    RecordingItem* AddRecordingItem(const std::string& kindId, float x, float y) {
+        return AddItemAs<RecordingItem>(kindId, x, y);
+    }
+    // The same item answering through the item class Kind; its model is 1 high, on the item's origin.
+    template <typename Kind>
+    Kind* AddItemAs(const std::string& kindId, float x, float y) {
+        auto* item = NewItemObject(kindId)->AddComponent<Kind>();
+        PlaceNewItem(item, kindId, x, y);
+        return item;
+    }
 
     // Screen pixels of a world point, and of the centre of an item's model.
     static Engine::Vector2 ScreenOf(Engine::Vector2 world);
@@ -43,8 +55,16 @@ protected:
 
     Game::Main::Model::TouchEventData& Record(int finger) const;
     float CameraX() const;
-    // The box's area and its characters on the screen, as when it has slid open (its floor collider left off).
+    // The centre of the box's button on the screen, wherever the slide has put it.
+    Engine::Vector2 BoxButton() const;
+    // A tap on the box's button, then frames until the slide has ended.
+    void TapBoxButton();
+    // The box slid fully open, its floor answering touches.
     void SlideBoxOpen();
+
+private:
+    static Engine::GameObject* NewItemObject(const std::string& kindId);
+    void PlaceNewItem(BaseItem* item, const std::string& kindId, float x, float y);
 };
 
 }  // namespace TestSupport
