@@ -35,11 +35,6 @@ protected:
 
     // The table kind, to change before SetUp starts the game.
     ItemData& TableKind() { return *std::ranges::find(kinds, std::string("table"), &ItemData::id); }
-
-    static void DisableFloor() {
-        for (const auto& hit : Engine::Physics2D::RaycastAll({0, 0}, {0, 0}, 15, 1 << GROUND))
-            hit.collider->SetEnabled(false);
-    }
 };
 
 TEST_F(BaseItemPlacementTest, PlainGroundGivesTheFirstHitOfTheStraightDownRayUnshifted) {

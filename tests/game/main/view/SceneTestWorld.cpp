@@ -87,6 +87,12 @@ SceneTestWorld::Json SceneTestWorld::Placement(const std::string& name, float x,
     return {{"name", name}, {"position", {x, y}}, {"children", AsList(children)}};
 }
 
+void SceneTestWorld::DisableFloor() {
+    constexpr int groundMask = 1 << Game::Component::BaseItem::PHYSICS_LAYER_GROUND;
+    for (const auto& hit : Engine::Physics2D::RaycastAll({0, 0}, {0, 0}, 15, groundMask))
+        hit.collider->SetEnabled(false);
+}
+
 void SceneTestWorld::StartGame() {
     bundles.WriteManifest({});
     bundles.WriteFontBundle();

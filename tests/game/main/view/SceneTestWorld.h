@@ -50,6 +50,10 @@ protected:
     void TouchUp(Engine::Transform* target);
 
     static Json Placement(const std::string& name, float x, float y, const Json& children = Json::array());
+    // Every map's floor is a ground collider 0.2 high around y 0, 70 wide.
+    static constexpr float FLOOR_TOP = 0.1f;
+    // Switches the ground colliders under the origin off, so nothing is found below.
+    static void DisableFloor();
 
     void OnSceneInitComplete() override { ++completedBuilds; }
     void OnSceneInitFailed(const std::string& failure) override {
