@@ -3,6 +3,7 @@
 #include <map>
 
 #include "game/core/const/ItemScriptTypeConst.h"
+#include "game/items/platform/TrashcanItem.h"
 
 namespace Game::Component {
 
@@ -37,7 +38,7 @@ const std::map<int, ItemFactory::Creator>& Creators() {
         {ItemScriptTypeConst::TREASURE_KEY_BOX, &Add<BaseItem>},
         {ItemScriptTypeConst::TREASURE, &Add<BaseItem>},
         {ItemScriptTypeConst::SCISSOR, &Add<BaseItem>},
-        {ItemScriptTypeConst::TRASHCAN, &Add<BaseItem>},
+        {ItemScriptTypeConst::TRASHCAN, &Add<TrashcanItem>},
         {ItemScriptTypeConst::DRAG_MODEL, &Add<BaseItem>},
         {ItemScriptTypeConst::ID_PLATFORM, &Add<BaseItem>},
         {ItemScriptTypeConst::CLOSESTOOL, &Add<BaseItem>},
