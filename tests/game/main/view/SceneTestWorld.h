@@ -19,6 +19,10 @@ namespace TestSupport {
 // layouts, the storage box and the effects, written under the read-only
 // folder, and the game started up to where the scene controller takes over.
 class SceneTestWorld : public GameTest, public Game::Main::View::SceneBuildListener {
+public:
+    // Every map's floor is a ground collider 0.2 high around y 0, 70 wide.
+    static constexpr float FLOOR_TOP = 0.1f;
+
 protected:
     using Json = nlohmann::ordered_json;
     using ItemData = Game::Main::Model::ItemData;
@@ -50,8 +54,6 @@ protected:
     void TouchUp(Engine::Transform* target);
 
     static Json Placement(const std::string& name, float x, float y, const Json& children = Json::array());
-    // Every map's floor is a ground collider 0.2 high around y 0, 70 wide.
-    static constexpr float FLOOR_TOP = 0.1f;
     // Switches the ground colliders under the origin off, so nothing is found below.
     static void DisableFloor();
 
