@@ -1,7 +1,5 @@
 #include "tests/game/items/base/DropWorld.h"
 
-#include <algorithm>
-
 #include "game/core/GlobalEventSystem.h"
 #include "game/main/GameEvent.h"
 #include "game/main/model/SceneModel.h"
@@ -121,10 +119,6 @@ DropWorld::Json DropWorld::PlatformArea(float y, float width, bool withPoint) {
             {"transform", {{"position", {0, y, 0}}}},
             {"components", {{{"type", "BoxCollider2D"}, {"fields", {{"size", {width, 1}}, {"isTrigger", true}}}}}},
             {"children", Json::array({withPoint ? point : surface})}};
-}
-
-SceneTestWorld::ItemData& DropWorld::Kind(const std::string& id) {
-    return *std::find_if(kinds.begin(), kinds.end(), [&id](const ItemData& kind) { return kind.id == id; });
 }
 
 }  // namespace TestSupport

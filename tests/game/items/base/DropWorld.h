@@ -49,7 +49,6 @@ protected:
     // withPoint, the place point "Point" at its origin instead.
     static Json PlatformArea(float y, float width, bool withPoint = false);
 
-    ItemData& Kind(const std::string& id);
     // Frames enough for a fall, its bounces or the one-second ease to a point to end.
     void Settle() { Frames(90); }
 

@@ -77,6 +77,10 @@ SceneTestWorld::ItemData& SceneTestWorld::AddKind(const std::string& id, int scr
     return kinds.back();
 }
 
+SceneTestWorld::ItemData& SceneTestWorld::Kind(const std::string& id) {
+    return *std::find_if(kinds.begin(), kinds.end(), [&id](const ItemData& kind) { return kind.id == id; });
+}
+
 void SceneTestWorld::SetMap(int mapId, const Json& sceneItems, const Json& distItems) {
     maps[mapId] = {{"scene", AsList(sceneItems)}, {"dist", AsList(distItems)}};
 }

@@ -34,6 +34,8 @@ protected:
 
     // A kind whose model is a root with "Model" carrying a box collider of this height.
     ItemData& AddKind(const std::string& id, int scriptType, const std::string& model, float height = 1);
+    // A kind added before, to change until the game starts.
+    ItemData& Kind(const std::string& id);
     // Placements are template nodes: {"name", "position": [x, y], "children": [...]}.
     void SetMap(int mapId, const Json& sceneItems, const Json& distItems = Json::array());
     void SetStorageBox(const Json& boxItems);
