@@ -87,36 +87,43 @@ INSTANTIATE_TEST_SUITE_P(Points, PlatformPointTest,
                                          PointCase{"rail", BaseItem::AttachType::PlaceUpperPoint, CUP_HEIGHT}),
                          [](const testing::TestParamInfo<PointCase>& info) { return info.param.platform; });
 
-struct DirectionCase {
+struct SurfaceCase {
     std::string name;
     int checkDirType;
+    bool onlyAboveCanPlace;
+    float deskY;
     float dropY;
     std::string expected;
     float restY;
 };
 
-class PlatformDirectionTest : public BaseItemPlatformTest, public testing::WithParamInterface<DirectionCase> {
+class PlatformSurfaceTest : public BaseItemPlatformTest, public testing::WithParamInterface<SurfaceCase> {
 protected:
     void SetUp() override {
         Kind("desk").checkDirType = static_cast<std::uint8_t>(GetParam().checkDirType);
-        BaseItemPlatformTest::SetUp();
+        Kind("desk").onlyAboveCanPlace = GetParam().onlyAboveCanPlace;
+        Build(GetParam().deskY);
     }
 };
 
 // Rays reach a surface at their entry point: its top from above, its bottom from below.
-TEST_P(PlatformDirectionTest, ASurfaceThatChecksDownTakesOnlyItemsAboveIt) {
-    const DirectionCase& c = GetParam();
+TEST_P(PlatformSurfaceTest, ASurfaceTakesItemsFromTheDirectionsItLooksAndTheHeightsItAllows) {
+    const SurfaceCase& c = GetParam();
     BaseItem* cup = Cup(4, c.dropY);
     DropOn(cup, "desk");
     EXPECT_EQ(WhereIs(cup), c.expected);
     EXPECT_NEAR(cup->GetPosition().y, c.restY, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Directions, PlatformDirectionTest,
-                         testing::Values(DirectionCase{"DownFromAbove", 0, 2, "desk", 1.15f},
-                                         DirectionCase{"DownFromBelow", 0, 0.7f, "floor", FLOOR_TOP},
-                                         DirectionCase{"AllFromBelow", 1, 0.7f, "desk", 1.05f}),
-                         [](const testing::TestParamInfo<DirectionCase>& info) { return info.param.name; });
+// On the floor the desk's surface runs from 1.05 to 1.15; raised to 2, from 2.95 to 3.05.
+INSTANTIATE_TEST_SUITE_P(Surfaces, PlatformSurfaceTest,
+                         testing::Values(SurfaceCase{"DownFromAbove", 0, false, FLOOR_TOP, 2, "desk", 1.15f},
+                                         SurfaceCase{"DownFromBelow", 0, false, FLOOR_TOP, 0.7f, "floor", FLOOR_TOP},
+                                         SurfaceCase{"AllFromBelow", 1, false, FLOOR_TOP, 0.7f, "desk", 1.05f},
+                                         SurfaceCase{"OnlyAboveBelowTheOrigin", 1, true, 2, 1.5f, "floor", FLOOR_TOP},
+                                         SurfaceCase{"OnlyAboveAboveTheOrigin", 1, true, 2, 2.5f, "desk", 2.95f},
+                                         SurfaceCase{"OnlyAboveAboveTheSurface", 1, true, 2, 4, "desk", 3.05f}),
+                         [](const testing::TestParamInfo<SurfaceCase>& info) { return info.param.name; });
 
 struct AmountCase {
     int placeAmount;
@@ -167,34 +174,6 @@ TEST_P(PlatformPegTest, APointThatChecksItsDirectionTakesOnlyItemsFromAbove) {
 
 INSTANTIATE_TEST_SUITE_P(Heights, PlatformPegTest,
                          testing::Values(PegCase{1, 4.5f, "peg"}, PegCase{1, 3, "floor"}, PegCase{0, 3, "peg"}));
-
-struct AboveCase {
-    float dropY;
-    std::string expected;
-    float restY;
-};
-
-class PlatformOnlyAboveTest : public BaseItemPlatformTest, public testing::WithParamInterface<AboveCase> {
-protected:
-    // Raised to 2, so its surface runs from 2.95 to 3.05; it looks every way.
-    void SetUp() override {
-        Kind("desk").onlyAboveCanPlace = true;
-        Kind("desk").checkDirType = 1;
-        Build(2);
-    }
-};
-
-TEST_P(PlatformOnlyAboveTest, ASurfaceForItemsFromAboveRefusesOnesBelowItsOrigin) {
-    const AboveCase& c = GetParam();
-    BaseItem* cup = Cup(4, c.dropY);
-    DropOn(cup, "desk");
-    EXPECT_EQ(WhereIs(cup), c.expected);
-    EXPECT_NEAR(cup->GetPosition().y, c.restY, 1e-4f);
-}
-
-INSTANTIATE_TEST_SUITE_P(Heights, PlatformOnlyAboveTest,
-                         testing::Values(AboveCase{1.5f, "floor", FLOOR_TOP}, AboveCase{2.5f, "desk", 2.95f},
-                                         AboveCase{4, "desk", 3.05f}));
 
 struct DropDownCase {
     std::string name;

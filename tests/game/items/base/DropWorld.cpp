@@ -1,8 +1,10 @@
 #include "tests/game/items/base/DropWorld.h"
 
+#include <algorithm>
+
 #include "game/core/GlobalEventSystem.h"
+#include "game/core/const/LayerConst.h"
 #include "game/main/GameEvent.h"
-#include "game/main/model/SceneModel.h"
 
 namespace TestSupport {
 
@@ -16,42 +18,23 @@ using Game::Main::Event::GameEvent;
 
 namespace {
 
-constexpr int ZONE_LAYER = 12;
+// The name of a zone of each type and how it attaches what it takes.
+struct ZoneKind {
+    ItemComponentTrigger::Type type;
+    const char* name;
+    BaseItem::AttachType attachType;
+};
 
-BaseItem::AttachType AttachTypeOf(ItemComponentTrigger::Type type) {
+const ZoneKind& KindOf(ItemComponentTrigger::Type type) {
     using Type = ItemComponentTrigger::Type;
-    switch (type) {
-        case Type::Face:
-            return BaseItem::AttachType::PutFace;
-        case Type::Head:
-            return BaseItem::AttachType::PutHead;
-        case Type::Body:
-            return BaseItem::AttachType::PutBody;
-        case Type::LeftHand:
-            return BaseItem::AttachType::LeftHandTake;
-        default:
-            return BaseItem::AttachType::RightHandTake;
-    }
-}
-
-std::string NameOf(ItemComponentTrigger::Type type) {
-    using Type = ItemComponentTrigger::Type;
-    switch (type) {
-        case Type::Face:
-            return "Face";
-        case Type::Head:
-            return "Head";
-        case Type::Body:
-            return "Body";
-        case Type::LeftHand:
-            return "LeftHand";
-        case Type::RightHand:
-            return "RightHand";
-        case Type::Mouth:
-            return "Mouth";
-        default:
-            return "other";
-    }
+    using Attach = BaseItem::AttachType;
+    static constexpr ZoneKind kinds[] = {{Type::Face, "Face", Attach::PutFace},
+                                         {Type::Head, "Head", Attach::PutHead},
+                                         {Type::Body, "Body", Attach::PutBody},
+                                         {Type::LeftHand, "LeftHand", Attach::LeftHandTake},
+                                         {Type::RightHand, "RightHand", Attach::RightHandTake},
+                                         {Type::Mouth, "Mouth", Attach::None}};
+    return *std::ranges::find(kinds, type, &ZoneKind::type);
 }
 
 Engine::BoxCollider2D* ColliderOf(Engine::Component* component) {
@@ -74,30 +57,21 @@ void DropWorld::OnRemoveItem(Game::Core::BaseEvent& evt) {
     GetScene()->RemoveItem(GetScene()->GetItem(evt.parameters.AsUInt()), true);
 }
 
-void DropWorld::Register(BaseItem* item, const std::string& kindId, float x, float y) {
-    const ItemData* kind = Game::Main::Model::SceneModel::Instance()->GetItemData(kindId);
-    ASSERT_NE(kind, nullptr) << kindId;
-    item->Init(BaseItem::CreateBasicData(kind, Scene::LAYER_SCENE, x, y, false));
-    item->archiveData->index = GetScene()->GenerateIndex();
-    GetScene()->AttachItemToLayer(item, Scene::LAYER_SCENE);
-    item->SetLocalScale(1, 1);
-    item->SetPosition(x, y);
-    GetScene()->AddItem(item);
-}
-
 ItemComponentTrigger* DropWorld::AddZone(BaseItem* owner, ZoneType type, bool givesAnchor) {
-    Engine::GameObject* object = Engine::GameObject::Create(NameOf(type), owner->model.Get());
-    object->SetLayer(ZONE_LAYER);
+    const ZoneKind& kind = KindOf(type);
+    Engine::GameObject* object = Engine::GameObject::Create(kind.name, owner->model.Get());
+    object->SetLayer(Game::Const::LayerConst::ITEM_COMPONENT);
     object->AddComponent<Engine::BoxCollider2D>();
     auto* zone = object->AddComponent<ItemComponentTrigger>();
-    const std::string name = NameOf(type);
+    const std::string name = kind.name;
     zone->Init(
         owner, type, nullptr, [this](BaseItem*, ItemComponentTrigger*) { ++zoneExits; },
-        [this, owner, type, name, givesAnchor](BaseItem* item, ItemComponentTrigger* self) -> Engine::Transform* {
+        [this, owner, attachType = kind.attachType, name, givesAnchor](
+            BaseItem* item, ItemComponentTrigger* self) -> Engine::Transform* {
             zoneCalls.push_back((givesAnchor ? "attach " : "refuse ") + name);
             if (!givesAnchor) return nullptr;
             item->SetParent(self->GetTransform());
-            owner->AttachItem(item, DepthType::Front, AttachTypeOf(type), false);
+            owner->AttachItem(item, DepthType::Front, attachType, false);
             return self->GetTransform();
         });
     return zone;

@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/scene/GameObject.h"
 #include "game/core/BaseEvent.h"
 #include "game/items/base/BaseItem.h"
 #include "game/items/base/ItemComponentTrigger.h"
@@ -12,8 +10,8 @@
 
 namespace TestSupport {
 
-// A touch scene for drops: removals reach the scene as the controller passes them on, items of test classes
-// can be made, and owners get trigger zones that attach what is put on them.
+// A touch scene for drops: removals reach the scene as the controller passes them on, and owners get trigger
+// zones that attach what is put on them.
 class DropWorld : public SceneTouchWorld {
 protected:
     using ZoneType = Game::Component::ItemComponentTrigger::Type;
@@ -23,18 +21,6 @@ protected:
 
     // Map 1 with these placements, built, taking input and removing what asks to be removed.
     void BuildDropScene(const Json& sceneItems);
-
-    // An item of the test class and kind, its origin at the world point, its model 0.8 wide and this high.
-    template <typename Kind>
-    Kind* AddItemOf(const std::string& kindId, float x, float y, float height = 1) {
-        Engine::GameObject* root = Engine::GameObject::Create("test." + kindId);
-        Engine::GameObject* model = Engine::GameObject::Create("Model", root->GetTransform());
-        model->GetTransform()->SetLocalPosition({0, height / 2, 0});
-        model->AddComponent<Engine::BoxCollider2D>()->SetSize({0.8f, height});
-        auto* item = root->AddComponent<Kind>();
-        Register(item, kindId, x, y);
-        return item;
-    }
 
     // A zone on the owner's model. Given an anchor, its callback attaches the item under the zone as the
     // type says and answers the zone's transform; otherwise it answers none.
@@ -57,7 +43,6 @@ protected:
     int zoneExits = 0;
 
 private:
-    void Register(BaseItem* item, const std::string& kindId, float x, float y);
     void OnRemoveItem(Game::Core::BaseEvent& evt);
     bool removalsBound = false;
 };

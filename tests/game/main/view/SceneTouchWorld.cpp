@@ -75,20 +75,18 @@ void SceneTouchWorld::BuildTouchScene(const Json& sceneItems, const Json& boxIte
 }
 
 RecordingItem* SceneTouchWorld::AddRecordingItem(const std::string& kindId, float x, float y) {
+    return AddItemOf<RecordingItem>(kindId, x, y);
+}
+
+void SceneTouchWorld::Register(BaseItem* item, const std::string& kindId, float x, float y) {
     const auto* kind = Game::Main::Model::SceneModel::Instance()->GetItemData(kindId);
-    EXPECT_NE(kind, nullptr) << kindId;
-    Engine::GameObject* root = Engine::GameObject::Create("recording." + kindId);
-    Engine::GameObject* model = Engine::GameObject::Create("Model", root->GetTransform());
-    model->GetTransform()->SetLocalPosition({0, 0.5f, 0});
-    model->AddComponent<Engine::BoxCollider2D>();
-    auto* item = root->AddComponent<RecordingItem>();
+    ASSERT_NE(kind, nullptr) << kindId;
     item->Init(BaseItem::CreateBasicData(kind, Scene::LAYER_SCENE, x, y, false));
     item->archiveData->index = GetScene()->GenerateIndex();
     GetScene()->AttachItemToLayer(item, Scene::LAYER_SCENE);
     item->SetLocalScale(1, 1);
     item->SetPosition(x, y);
     GetScene()->AddItem(item);
-    return item;
 }
 
 Engine::Vector2 SceneTouchWorld::ScreenOf(Engine::Vector2 world) {

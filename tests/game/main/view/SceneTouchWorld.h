@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/math/Vector.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/scene/GameObject.h"
 #include "game/main/model/TouchEventData.h"
 #include "tests/game/main/view/SceneTestWorld.h"
 
@@ -29,7 +31,19 @@ protected:
 
     // Map 1 with these placements, built and taking input.
     void BuildTouchScene(const Json& sceneItems, const Json& boxItems = Json::array());
-    // A plain item of the kind on the scene layer at the world point, answering through RecordingItem.
+    // An item of the test class and kind on the scene layer, its origin at the world point, its model 0.8 wide
+    // and this high.
+    template <typename Kind>
+    Kind* AddItemOf(const std::string& kindId, float x, float y, float height = 1) {
+        Engine::GameObject* root = Engine::GameObject::Create("test." + kindId);
+        Engine::GameObject* model = Engine::GameObject::Create("Model", root->GetTransform());
+        model->GetTransform()->SetLocalPosition({0, height / 2, 0});
+        model->AddComponent<Engine::BoxCollider2D>()->SetSize({0.8f, height});
+        auto* item = root->AddComponent<Kind>();
+        Register(item, kindId, x, y);
+        return item;
+    }
+    // A plain item of the kind, answering through RecordingItem.
     RecordingItem* AddRecordingItem(const std::string& kindId, float x, float y);
 
     // Screen pixels of a world point, and of the centre of an item's model.
@@ -45,6 +59,9 @@ protected:
     float CameraX() const;
     // The box's area and its characters on the screen, as when it has slid open (its floor collider left off).
     void SlideBoxOpen();
+
+private:
+    void Register(BaseItem* item, const std::string& kindId, float x, float y);
 };
 
 }  // namespace TestSupport
