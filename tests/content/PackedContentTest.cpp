@@ -28,7 +28,10 @@
 #include "game/core/ParseUtil.h"
 #include "game/core/SingletonRegistry.h"
 #include "game/core/const/AudioConst.h"
+#include "game/core/const/GameConst.h"
 #include "game/core/const/ItemScriptTypeConst.h"
+#include "game/core/const/ItemTypeConst.h"
+#include "game/core/const/PlaceTypeConst.h"
 #include "game/main/model/SceneModel.h"
 #include "game/managers/AssetBundleManager.h"
 #include "game/managers/ConfigManager.h"
@@ -40,7 +43,10 @@ namespace fs = std::filesystem;
 using Engine::AssetBundle;
 using Engine::LogCapture;
 using Engine::LogLevel;
+using Game::Const::GameConst;
 using Game::Const::ItemScriptTypeConst;
+using Game::Const::ItemTypeConst;
+using Game::Const::PlaceTypeConst;
 using Game::Main::Model::ItemData;
 using Game::Main::Model::SceneModel;
 using Game::Manager::AssetBundleManager;
@@ -531,8 +537,18 @@ TEST_F(PackedContentTest, TheStorageBoxListsCharactersWithHomeMapsAndHasItsButto
     Engine::Transform* box = Engine::Instantiate(*TemplateOf(STORAGE_BOX))->GetTransform();
     Engine::Transform* floor = box->Find("Floor");
     ASSERT_TRUE(floor);
-    EXPECT_TRUE(floor->GetGameObject()->GetComponent<Engine::BoxCollider2D>());
     EXPECT_TRUE(HasColliderOnLayer(floor, 13, true));
+    // The floor's own collider lies along the bottom of the area only, so a finger anywhere else in the
+    // open box scrolls it instead of handing out the character it holds.
+    const auto* floorCollider = floor->GetGameObject()->GetComponent<Engine::BoxCollider2D>();
+    Engine::Transform* area = box->Find("Floor/Area");
+    const auto* areaCollider = area ? area->GetGameObject()->GetComponent<Engine::BoxCollider2D>() : nullptr;
+    ASSERT_TRUE(floorCollider && areaCollider);
+    EXPECT_LT(floorCollider->GetSize().y, areaCollider->GetSize().y / 4);
+    const auto bottom = [](const Engine::BoxCollider2D& collider) {
+        return collider.GetOffset().y - collider.GetSize().y / 2;
+    };
+    EXPECT_FLOAT_EQ(bottom(*floorCollider), bottom(*areaCollider));
     Engine::Transform* items = box->Find("Floor/Anchor/Box/Item");
     ASSERT_TRUE(items);
     std::set<int> homes;
@@ -609,6 +625,144 @@ TEST_F(PackedContentTest, CharacterModelsStandOnTheirOriginWithTheirHeight) {
         EXPECT_NEAR(body->GetLocalPosition().y, collider->GetSize().y / 2, 1e-4f) << model;
         EXPECT_GE(SpriteCount(body), 4) << model;
     }
+}
+
+Engine::BoxCollider2D* BoxOf(const Engine::Transform* node) {
+    return node->GetGameObject()->GetComponent<Engine::BoxCollider2D>();
+}
+
+// The base takes every child of "Model" named "Platform..." as an area, the children of an area as its surfaces
+// and "Model/Platform/Point" as the place point.
+TEST_F(PackedContentTest, EveryPlatformKindsModelHasItsAreasWithTheirSurfacesOrItsPoint) {
+    int platforms = 0;
+    for (const ItemData& kind : AllItems()) {
+        if (!kind.canPlaceTypes) continue;
+        Engine::Transform* model =
+            Engine::Instantiate(*TemplateOf(MODEL_PREFIX + kind.model))->GetTransform()->Find("Model");
+        ASSERT_TRUE(model) << kind.id;
+        int areas = 0;
+        for (const Engine::Transform* area : model->Children()) {
+            if (!NameOf(area).starts_with("Platform")) continue;
+            ++areas;
+            const std::string where = kind.id + ": " + NameOf(area);
+            EXPECT_TRUE(BoxOf(area) && BoxOf(area)->IsTrigger()) << where;
+            if (kind.placeAttachType != GameConst::ATTACH_TYPE_NORMAL) continue;
+            EXPECT_GE(area->GetChildCount(), 1) << where;
+            for (const Engine::Transform* surface : area->Children()) {
+                EXPECT_TRUE(BoxOf(surface) && !BoxOf(surface)->IsTrigger()) << where << "/" << NameOf(surface);
+            }
+        }
+        EXPECT_GE(areas, 1) << kind.id;
+        if (kind.placeAttachType != GameConst::ATTACH_TYPE_NORMAL) {
+            EXPECT_TRUE(model->Find("Platform/Point")) << kind.id;
+        }
+        ++platforms;
+    }
+    EXPECT_GE(platforms, 5);
+}
+
+// Where a released item can end up, each with the children its code looks up.
+TEST_F(PackedContentTest, TheDestinationKindsBuildWithTheChildrenTheirCodeLooksUp) {
+    struct Destination {
+        const char* id;
+        int scriptType;
+        int type;
+        bool canDrag;
+        std::vector<const char*> children;
+    };
+    const Destination destinations[] = {
+        {"trashcan", ItemScriptTypeConst::TRASHCAN, ItemTypeConst::DEFAULT, false, {"Model/DestroyPoint"}},
+        {"coathook",
+         ItemScriptTypeConst::DEAULT,
+         ItemTypeConst::HANGER,
+         false,
+         {"Model/Front", "Model/Platform/Point"}},
+        {"sidetable", ItemScriptTypeConst::DEAULT, ItemTypeConst::DEFAULT, true, {"Model/Platform/Point"}},
+        {"shelf",
+         ItemScriptTypeConst::DEAULT,
+         ItemTypeConst::DEFAULT,
+         false,
+         {"Model/PlatformTop/Surface", "Model/PlatformMiddle/Surface"}},
+        {"pond", ItemScriptTypeConst::WATER, ItemTypeConst::DEFAULT, false, {"Model/Front", "Model/Platform/Surface"}},
+    };
+    SceneModel model;
+    ASSERT_TRUE(ParseTables(model));
+    for (const Destination& destination : destinations) {
+        const ItemData* kind = model.GetItemData(destination.id);
+        ASSERT_TRUE(kind) << destination.id;
+        EXPECT_EQ(kind->scriptType, destination.scriptType) << destination.id;
+        EXPECT_EQ(kind->type, destination.type) << destination.id;
+        EXPECT_EQ(kind->canDrag, destination.canDrag) << destination.id;
+        Engine::Transform* item = Engine::Instantiate(*TemplateOf(MODEL_PREFIX + kind->model))->GetTransform();
+        for (const char* child : destination.children)
+            EXPECT_TRUE(item->Find(child)) << destination.id << ": " << child;
+    }
+}
+
+// A bin swallows what is dropped no lower than half a unit under its destroy point, so the point is its opening.
+TEST_F(PackedContentTest, EveryBinsDestroyPointIsAtItsOpening) {
+    int bins = 0;
+    for (const ItemData& kind : AllItems()) {
+        if (kind.scriptType != ItemScriptTypeConst::TRASHCAN) continue;
+        Engine::Transform* model =
+            Engine::Instantiate(*TemplateOf(MODEL_PREFIX + kind.model))->GetTransform()->Find("Model");
+        ASSERT_TRUE(model && BoxOf(model)) << kind.id;
+        const Engine::Transform* point = model->Find("DestroyPoint");
+        ASSERT_TRUE(point) << kind.id;
+        const float top = BoxOf(model)->GetOffset().y + BoxOf(model)->GetSize().y / 2;
+        EXPECT_LE(point->GetLocalPosition().y, top) << kind.id;
+        EXPECT_GE(point->GetLocalPosition().y, top - 0.2f) << kind.id;
+        ++bins;
+    }
+    EXPECT_GE(bins, 1);
+}
+
+bool Accepts(const ItemData& platform, int placeType) {
+    return std::ranges::any_of(*platform.canPlaceTypes, [placeType](int accepted) {
+        return accepted == placeType || accepted == PlaceTypeConst::ALL ||
+               (accepted == PlaceTypeConst::NULL_ && placeType != PlaceTypeConst::NULL_);
+    });
+}
+
+// Loose things have a place type that some platform takes and may go in the bin; furniture (place type 0) stays.
+TEST_F(PackedContentTest, LooseKindsHaveAPlatformAndMayBeThrownAwayWhileFurnitureStays) {
+    const std::vector<ItemData> items = AllItems();
+    int loose = 0;
+    for (const ItemData& kind : items) {
+        if (IsCharacter(kind)) continue;
+        const bool isLoose = kind.placeType != PlaceTypeConst::NULL_;
+        EXPECT_EQ(kind.canDestroy, isLoose) << kind.id;
+        if (!isLoose) continue;
+        EXPECT_TRUE(kind.canDrag) << kind.id;
+        EXPECT_TRUE(std::ranges::any_of(items, [&kind](const ItemData& platform) {
+            return platform.canPlaceTypes && Accepts(platform, kind.placeType);
+        })) << kind.id;
+        ++loose;
+    }
+    EXPECT_GE(loose, 5);
+}
+
+// A floating thing shows part of its height under the surface; a sinking one goes to the bottom.
+TEST_F(PackedContentTest, TheWaterTakesThingsThatFloatAndAThingThatSinks) {
+    const std::vector<ItemData> items = AllItems();
+    int waters = 0;
+    for (const ItemData& water : items) {
+        if (water.scriptType != ItemScriptTypeConst::WATER) continue;
+        ASSERT_TRUE(water.canPlaceTypes) << water.id;
+        std::set<std::string> floating;
+        std::set<std::string> sinking;
+        for (const ItemData& kind : items) {
+            if (!kind.canDrag || IsCharacter(kind) || !Accepts(water, kind.placeType)) continue;
+            if (kind.floatType == GameConst::FLOAT_IN_WATER && kind.floatRange > 0 && kind.floatRange < 1) {
+                floating.insert(kind.id);
+            }
+            if (kind.floatType == GameConst::FLOAT_UNDER_WATER) sinking.insert(kind.id);
+        }
+        EXPECT_GE(floating.size(), 2u) << water.id;
+        EXPECT_GE(sinking.size(), 1u) << water.id;
+        ++waters;
+    }
+    EXPECT_GE(waters, 1);
 }
 
 }  // namespace

@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "game/core/const/GameConst.h"
+#include "game/core/const/ItemScriptTypeConst.h"
+#include "game/core/const/ItemTypeConst.h"
 #include "game/main/model/SceneModel.h"
 #include "tests/game/main/view/SceneTestWorld.h"
 
@@ -13,7 +17,33 @@ namespace {
 
 using Engine::LogCapture;
 using Engine::LogLevel;
+using Game::Const::GameConst;
+using Game::Const::ItemScriptTypeConst;
+using Game::Const::ItemTypeConst;
 using Game::Main::Model::SceneModel;
+using AttachType = Game::Component::BaseItem::AttachType;
+
+constexpr float NEAR = 1e-4f;
+
+std::string NameOf(const Engine::Transform* node) { return node ? node->GetGameObject()->GetName() : "none"; }
+
+// A box collider's world extent along one axis.
+struct Span {
+    float low;
+    float high;
+};
+
+Span SpanX(const Engine::BoxCollider2D& box) {
+    const Engine::Transform* at = box.GetGameObject()->GetTransform();
+    const float centre = at->GetPosition().x + box.GetOffset().x * at->GetLossyScale().x;
+    const float half = box.GetSize().x * std::abs(at->GetLossyScale().x) / 2;
+    return {centre - half, centre + half};
+}
+
+float TopOf(const Engine::BoxCollider2D& box) {
+    const Engine::Transform* at = box.GetGameObject()->GetTransform();
+    return at->GetPosition().y + (box.GetOffset().y + box.GetSize().y / 2) * at->GetLossyScale().y;
+}
 
 class PackedScenesTest : public TestSupport::SceneTestWorld {
 protected:
@@ -54,6 +84,110 @@ TEST_F(PackedScenesTest, EveryPlaceBuildsWithoutAComplaintAndComesBackAsItWasLef
         LeaveScene();
     }
     EXPECT_EQ(Problems(log), "");
+}
+
+// Items on a surface at the first visit stand on the top of one of their holder's surfaces, wholly on it; items on
+// a point stand at the point, a hanger's 0.68 below it.
+TEST_F(PackedScenesTest, EveryItemPlacedOnAnotherRestsWhereItsHolderPutsIt) {
+    StartPackedGame(PLAY_PACKED_DATA_DIR);
+    int onSurfaces = 0;
+    int onPoints = 0;
+    for (int mapId = 1; mapId <= SceneModel::MAP_COUNT; ++mapId) {
+        ASSERT_TRUE(BuildScene(mapId)) << mapId;
+        for (BaseItem* item : LiveItems()) {
+            BaseItem* holder = item->parentItem.Get();
+            if (!holder) continue;
+            const std::string where =
+                std::to_string(mapId) + " " + item->itemData().id + " on " + holder->itemData().id;
+            const Engine::Vector3 at = item->GetPosition();
+            if (item->attachType == AttachType::PlacePoint) {
+                const Engine::Transform* point = holder->GetPlacePoint();
+                EXPECT_EQ(NameOf(point), "Point") << where;
+                EXPECT_EQ(item->GetTransform()->GetParent(), point) << where;
+                const bool hangs = holder->itemData().type == ItemTypeConst::HANGER;
+                EXPECT_NEAR(at.x, point->GetPosition().x, NEAR) << where;
+                EXPECT_NEAR(at.y, point->GetPosition().y + (hangs ? BaseItem::COAT_HANGER_Y : 0), NEAR) << where;
+                ++onPoints;
+            } else if (item->attachType == AttachType::Place) {
+                ASSERT_TRUE(item->coll) << where;
+                const Span width = SpanX(*item->coll);
+                bool standsOnASurface = false;
+                for (const auto& area : holder->platforms) {
+                    for (const Engine::Transform* surface : area->Children()) {
+                        const auto* box = surface->GetGameObject()->GetComponent<Engine::BoxCollider2D>();
+                        if (!box) continue;
+                        const Span extent = SpanX(*box);
+                        standsOnASurface = standsOnASurface || (std::abs(TopOf(*box) - at.y) < NEAR &&
+                                                                width.low >= extent.low && width.high <= extent.high);
+                    }
+                }
+                EXPECT_TRUE(standsOnASurface) << where << " at " << at.x << "," << at.y;
+                ++onSurfaces;
+            }
+        }
+        LeaveScene();
+    }
+    EXPECT_GE(onSurfaces, 10);
+    EXPECT_GE(onPoints, 2);
+}
+
+// The children the platforms, hangers and bins look up are found in every place, without a warning.
+TEST_F(PackedScenesTest, EveryDestinationFindsItsAreasAndAnchorsWithoutAComplaint) {
+    StartPackedGame(PLAY_PACKED_DATA_DIR);
+    std::map<std::string, int> destinations;
+    LogCapture log;
+    for (int mapId = 1; mapId <= SceneModel::MAP_COUNT; ++mapId) {
+        ASSERT_TRUE(BuildScene(mapId)) << mapId;
+        for (BaseItem* item : LiveItems()) {
+            const auto& kind = item->itemData();
+            const std::string where = std::to_string(mapId) + " " + kind.id;
+            if (kind.canPlaceTypes) {
+                EXPECT_FALSE(item->platforms.empty()) << where;
+                if (kind.placeAttachType != GameConst::ATTACH_TYPE_NORMAL) {
+                    EXPECT_EQ(NameOf(item->GetPlacePoint()), "Point") << where;
+                }
+                ++destinations[kind.id];
+            }
+            if (kind.scriptType == ItemScriptTypeConst::TRASHCAN) {
+                EXPECT_EQ(NameOf(item->GetDestroyPoint()), "DestroyPoint") << where;
+                ++destinations[kind.id];
+            }
+        }
+        LeaveScene();
+    }
+    EXPECT_EQ(Problems(log), "");
+    for (const char* id : {"trashcan", "coathook", "sidetable", "shelf", "pond"}) {
+        EXPECT_GE(destinations[id], 1) << id;
+    }
+}
+
+// Each destination in a place takes the loose things meant for it and refuses the others.
+TEST_F(PackedScenesTest, TheDestinationsTakeTheThingsMeantForThem) {
+    struct Offer {
+        int mapId;
+        const char* destination;
+        const char* thing;
+        bool taken;
+    };
+    const Offer offers[] = {
+        {1, "coathook", "bag", true},   {1, "coathook", "duck", false}, {1, "sidetable", "ball", true},
+        {1, "sidetable", "bag", false}, {1, "shelf", "duck", true},     {1, "shelf", "bag", false},
+        {5, "pond", "duck", true},      {5, "pond", "ball", true},      {5, "pond", "stone", true},
+    };
+    StartPackedGame(PLAY_PACKED_DATA_DIR);
+    int builtMap = 0;
+    for (const Offer& offer : offers) {
+        if (offer.mapId != builtMap) {
+            if (builtMap != 0) LeaveScene();
+            ASSERT_TRUE(BuildScene(offer.mapId)) << offer.mapId;
+            builtMap = offer.mapId;
+        }
+        const BaseItem* destination = ItemOfKind(offer.destination);
+        const BaseItem* thing = ItemOfKind(offer.thing);
+        ASSERT_TRUE(destination && thing) << offer.mapId << " " << offer.destination << " " << offer.thing;
+        EXPECT_EQ(destination->CanPlaceItem(thing), offer.taken) << offer.destination << " " << offer.thing;
+    }
+    LeaveScene();
 }
 
 }  // namespace

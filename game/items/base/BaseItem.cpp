@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "game/core/const/AttributeName.h"
 #include "game/core/const/ItemScriptTypeConst.h"
+#include "game/core/const/ZAxisConst.h"
 #include "game/main/model/ArchiveValue.h"
 #include "game/main/model/SceneModel.h"
 #include "game/main/view/Scene.h"
@@ -418,7 +419,11 @@ void BaseItem::ResetState() {
     ResetAngle();
     if (archiveData->resetPlace) {
         SetLocalPosition(archiveData->placeX, archiveData->placeY);
-        if (!inWater) ResetArchiveDataPosition();
+        if (inWater) {
+            UpdateWaterLine();
+        } else {
+            ResetArchiveDataPosition();
+        }
     }
 }
 
@@ -710,6 +715,11 @@ void BaseItem::UpdateFrontDepth() {
         const Engine::Vector3 local = frontMask->GetLocalPosition();
         frontMask->SetLocalPosition({local.x, local.y, -MASK_DEPTH - depthSystem->frontThickness});
     }
+    if (waterLine) {
+        const Engine::Vector3 line = waterLine->GetPosition();
+        const float z = GetPosition().z - depthSystem->frontThickness - Const::ZAxisConst::ITEM_WATER_GAP;
+        waterLine->SetPosition({line.x, line.y, z});
+    }
     for (const auto& child : childItems) {
         if (child) child->UpdateFrontDepth();
     }
@@ -730,6 +740,9 @@ void BaseItem::UpdateBackDepth() {
     }
 }
 
-void BaseItem::OnDestroyed() { RemoveAudioPlayer(); }
+void BaseItem::OnDestroyed() {
+    RemoveAudioPlayer();
+    RemoveWaterLine();
+}
 
 }  // namespace Game::Component

@@ -272,15 +272,44 @@ public:
     float CalculatePlaceAngle(const BaseItem* parent) const;
 
     // Motions of the late pass: the fall with its bounces, the ease to a local point and the bob on water.
+    enum class ShaderType { Default = 0, Water = 1 };
     void TickMoveAnim();
     void FreeFall(Engine::Vector2 startPoint, Engine::Vector2 endPoint, bool rebound);
     virtual void FreeFallComplete();
     void MoveToLocalPosition(Engine::Vector2 point);
+    // Places a released item on the first water among its platform contacts that takes it.
     bool CheckWater(const std::vector<ColliderData>& platforms);
+    // The amplitude and rest height on the water, and the fall down to that height.
+    void CalculateFloatData(const BaseItem* waterItem, Engine::Vector2 position, float placeAngle);
+    // Enters or leaves the water with the whole subtree.
     void InWater(bool value, float newWaterHeight, bool needWaterLine);
     bool ParentIsWater() const;
+    void ResetFloatPosition();
+    // Forgets the floating state, the record's copy included.
+    void ClearFloatData();
+    void ChangeShader(ShaderType type);
+    void SetShaderWaterHeight(float value);
     virtual void AddWaterLine();
+    void RemoveWaterLine();
+    void UpdateWaterLine();
+    float CalculateWaterLineScale();
     void LatedUpdateWaterLine();
+    Engine::Vector2 moveEndPoint;
+    bool needRebound = false;
+    float startMoveX = 0;
+    float startMoveY = 0;
+    float moveTime = 0;
+    float accSpeed = 30;
+    float accSpeedX = 0;
+    float accSpeedY = 0;
+    float moveYInitV = 0;
+    float newX = 0;
+    float newY = 0;
+    int reboundNum = 0;
+    bool isDown = false;
+    bool isArriveX = false;
+    bool isArriveY = false;
+    Engine::Ref<Engine::Transform> waterLine;
 
     // The item tree.
     virtual bool AttachItem(BaseItem* item, DepthType depthType, AttachType type, bool updatePosition);
@@ -389,6 +418,13 @@ public:
     int putParentItemDepthType = 0;
 
 private:
+    // Steps of the running motion.
+    void TickFreeFall();
+    void TickRebound();
+    void Land(float fallTime);
+    void PlayLandingEffects();
+    void TickFloat();
+
     Engine::Transform* ModelChild(const char* name, const char* missingWarning) const;
     static bool IsCharacterKind(const BaseItem* item);
     static bool IsAnyCharacterKind(const BaseItem* item);

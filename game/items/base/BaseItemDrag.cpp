@@ -50,9 +50,11 @@ void BaseItem::LateTick() {
     if (!archiveData) return;
     LatedUpdateDrag();
     LatedUpdateModelMoveAnim();
+    TickMoveAnim();
     TickZoomAnim();
     TickDragMoveAnim();
     TickRotateAnim();
+    LatedUpdateWaterLine();
 }
 
 void BaseItem::LatedUpdateDrag() {

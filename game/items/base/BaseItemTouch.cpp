@@ -32,6 +32,9 @@ void BaseItem::TouchDown(const TouchEventData& touch) {
     // Wherever it is put down now, it no longer goes back to a character.
     ClearPutParent();
     ResetComponentState();
+    InWater(false, 0, true);
+    // Values a water left on an item it no longer holds would make it bob there again.
+    ClearFloatData();
     forceStand = false;
     isInSBArea = touch.inSBArea;
     dragIndex = GenarateDragIndex();

@@ -4,6 +4,7 @@
 
 #include "game/core/const/ItemScriptTypeConst.h"
 #include "game/items/platform/TrashcanItem.h"
+#include "game/items/water/WaterItem.h"
 
 namespace Game::Component {
 
@@ -33,7 +34,7 @@ const std::map<int, ItemFactory::Creator>& Creators() {
         {ItemScriptTypeConst::PACKER, &Add<BaseItem>},
         {ItemScriptTypeConst::PACKING_BOX, &Add<BaseItem>},
         {ItemScriptTypeConst::CUP, &Add<BaseItem>},
-        {ItemScriptTypeConst::WATER, &Add<BaseItem>},
+        {ItemScriptTypeConst::WATER, &Add<WaterItem>},
         {ItemScriptTypeConst::TREASURE_KEY, &Add<BaseItem>},
         {ItemScriptTypeConst::TREASURE_KEY_BOX, &Add<BaseItem>},
         {ItemScriptTypeConst::TREASURE, &Add<BaseItem>},

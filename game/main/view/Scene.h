@@ -70,6 +70,10 @@ public:
     // Finger ids 0..11 have a record; with this many fingers down nothing is dispatched.
     static constexpr int MAX_TOUCH_NUM = 12;
     static constexpr float MAX_CAMERA_MOVE_V = 80.0f;
+    // The box slides this many units a second between its closed and open offsets.
+    static constexpr float sbMoveSpeed = 4.0f;
+    static constexpr float sbOpenX = 2.0f;
+    static constexpr float sbCloseX = 0.0f;
 
     Scene();
 
@@ -87,7 +91,7 @@ public:
     void TouchUp(const Engine::Touch& touch);
     // A touch-up for every finger on the screen, then every record cleared; the claims stay.
     void ReleaseAllTouch();
-    // The late pass: the camera's motion.
+    // The late pass: the box's button, its scroll and slide, then the camera's motion.
     void LateTick();
 
     // Scene light.
@@ -151,6 +155,7 @@ public:
     float cameraMoveMaxArea = 0;
     float cameraMoveV = 0;
     float targetCameraX = std::numeric_limits<float>::max();
+    float sbMoveV = 0;
     float targetSBY = 0;
     bool isSBOpen = false;
 
@@ -205,7 +210,17 @@ private:
     Engine::Vector2 ScreenToWorld(Engine::Vector2 screenPoint) const;
     // The item whose model carries the collider.
     static BaseItem* ItemOf(const Engine::RaycastHit2D& hit);
+    void LateTickStorageBoxMove();
+    void LateTickStorageBoxCameraMove();
     void LateTickCameraMove();
+    // One frame of following a target: the speed, where it lands (on the target when it would
+    // pass it) and whether the follow ends there.
+    struct FollowStep {
+        float speed;
+        float position;
+        bool done;
+    };
+    static FollowStep StepFollow(float position, float target, float maxSpeed, float dt);
 
     // The scene list's records from here on came out of the storage box.
     std::size_t firstBoxRecordInScene = 0;

@@ -22,7 +22,18 @@ constexpr float FOLLOW_TIME = 0.03f;
 
 void Scene::LateTick() {
     if (!isGameStart) return;
+    if (storageBox) storageBox->LatedUpdate();
+    LateTickStorageBoxMove();
+    LateTickStorageBoxCameraMove();
     LateTickCameraMove();
+}
+
+Scene::FollowStep Scene::StepFollow(float position, float target, float maxSpeed, float dt) {
+    const float speed = std::min(std::fabs(position - target) / FOLLOW_TIME, maxSpeed);
+    const float velocity = target < position ? -speed : target > position ? speed : 0;
+    const float next = position + velocity * dt;
+    const bool passed = (velocity > 0 && next > target) || (velocity < 0 && next < target);
+    return {velocity, passed ? target : next, passed || velocity == 0};
 }
 
 void Scene::LateTickCameraMove() {
@@ -46,13 +57,10 @@ void Scene::LateTickCameraMove() {
             cameraManager->SetPositionX(x + cameraMoveV * dt);
             break;
         case CameraMoveType::Follow: {
-            const float speed = std::min(std::fabs(x - targetCameraX) / FOLLOW_TIME, MAX_CAMERA_MOVE_V);
-            cameraMoveV = targetCameraX < x ? -speed : targetCameraX > x ? speed : 0;
-            x += cameraMoveV * dt;
-            const bool passed = (cameraMoveV > 0 && x > targetCameraX) || (cameraMoveV < 0 && x < targetCameraX);
-            if (passed) x = targetCameraX;
-            if (passed || cameraMoveV == 0) cameraMoveType = CameraMoveType::Static;
-            cameraManager->SetPositionX(x);
+            const FollowStep step = StepFollow(x, targetCameraX, MAX_CAMERA_MOVE_V, dt);
+            cameraMoveV = step.speed;
+            if (step.done) cameraMoveType = CameraMoveType::Static;
+            cameraManager->SetPositionX(step.position);
             break;
         }
         case CameraMoveType::Static:

@@ -32,6 +32,7 @@ public:
     void IsOpen(bool value);
     // The shelf's local y and its clamps to the scroll and rest ranges.
     float GetBoxY() const;
+    void SetBoxY(float value);
     float CalBoxMoveY(float value) const;
     float CalBoxStaticY(float value) const;
 
@@ -41,6 +42,8 @@ public:
     void InitStorageBoxItems();
     void SortItemsByY();
     void UpdateStorageBoxItemPosition(bool needUpdatePosition, Component::BaseItem* newItem);
+    // The late pass: a closed box waits, then keeps wiggling its button.
+    void LatedUpdate();
     void Clear();
 
     Engine::Ref<Engine::Transform> storageBox;
@@ -59,6 +62,8 @@ public:
     float itemEndBoxY = 0;
     std::vector<Engine::Ref<Component::BaseItem>> items;
     bool isOpen = false;
+    float waitTimer = 0;
+    float animTimer = 0;
     Engine::Ref<Engine::Transform> btnTrans;
     Engine::Ref<Engine::GameObject> btn;
     Engine::Ref<Engine::BoxCollider2D> floorColl;
@@ -69,6 +74,8 @@ protected:
 
 private:
     static float StackHeight(const Component::BaseItem* item);
+    // The stack measured from the characters' current heights, so one that grew in the box is not miscounted.
+    float MeasureStack() const;
     bool Contains(const Component::BaseItem* item) const;
 };
 

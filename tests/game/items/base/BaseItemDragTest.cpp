@@ -273,7 +273,9 @@ TEST_P(BaseItemMotionTest, OnlyADragStopsAFallThatIsRunning) {
     const MotionCase c = GetParam();
     BuildRoom();
     BaseItem* item = ItemOfKind(c.kind);
-    item->moveAnimType = BaseItem::MoveAnimType::FreeFall;
+    const Engine::Vector3 rest = item->GetPosition();
+    item->SetPosition(rest.x, rest.y + 1);
+    item->FreeFall({rest.x, rest.y + 1}, {rest.x, rest.y}, true);
     Press(0, ScreenOf(item));
     EXPECT_EQ(item->moveAnimType, c.afterTouchDown);
 }

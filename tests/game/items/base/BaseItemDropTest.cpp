@@ -142,9 +142,9 @@ class DropOrderTest : public BaseItemDropTest, public testing::WithParamInterfac
 
 TEST_P(DropOrderTest, TheFirstStepThatTakesTheItemEndsTheDrop) {
     const OrderCase& c = GetParam();
-    auto* owner = AddItemOf<OwnerItem>(c.owner, 4, FLOOR_TOP, 2);
+    auto* owner = AddItemAs<OwnerItem>(c.owner, 4, FLOOR_TOP, 2);
     owner->answers = c.answers;
-    auto* item = AddItemOf<BaseItem>(c.kind, 4, 3, 0.4f);
+    auto* item = AddItemAs<BaseItem>(c.kind, 4, 3, 0.4f);
     const std::uint32_t index = item->GetIndex();
     for (const ZoneSpec& zone : c.zones)
         item->itemCompColls.push_back(ZoneContact(AddZone(owner, zone.type, zone.givesAnchor)));
@@ -335,7 +335,7 @@ INSTANTIATE_TEST_SUITE_P(Shelves, DropComposeOnShelfTest,
 
 TEST_F(BaseItemDropTest, AnItemWithChildrenCombinesWithNothing) {
     BaseItem* apple = ItemOfKind("apple");
-    BaseItem* snack = AddItemOf<BaseItem>("snack", 20, FLOOR_TOP, 0.4f);
+    BaseItem* snack = AddItemAs<BaseItem>("snack", 20, FLOOR_TOP, 0.4f);
     ASSERT_TRUE(apple->AttachItem(snack, DepthType::Front, AttachType::Place, false));
     DropAppleOnBowl();
     EXPECT_EQ(ItemOfKind("bowl")->itemData().id, "bowl");
@@ -391,7 +391,7 @@ TEST_F(BaseItemDropTest, AChangeWhoseTemplateCannotBeBuiltKeepsTheOldKind) {
 
 TEST_F(BaseItemDropTest, WithNoGroundBelowTheItemStaysWhereItWasLetGoAndTheLogSaysWhere) {
     DisableFloor();
-    auto* snack = AddItemOf<BaseItem>("snack", 3, 2.5f, 0.4f);
+    auto* snack = AddItemAs<BaseItem>("snack", 3, 2.5f, 0.4f);
     GetScene()->AttachItemToLayer(snack, Scene::LAYER_DIST);
     Engine::LogCapture log;
     snack->CheckColls();
@@ -418,11 +418,11 @@ class DropReleaseRemovalTest : public BaseItemDropTest, public testing::WithPara
 
 // Removal waits for the end of the frame; until then neither the release nor the scene's dispatch touch the item.
 TEST_P(DropReleaseRemovalTest, NothingOfTheReleaseReachesTheItemOnceItIsRemoved) {
-    auto* owner = AddItemOf<OwnerItem>("person", 2, FLOOR_TOP, 2);
+    auto* owner = AddItemAs<OwnerItem>("person", 2, FLOOR_TOP, 2);
     owner->answers.eats = true;
     ItemComponentTrigger* mouth = AddZone(owner, ZoneType::Mouth, false);
     const bool eaten = GetParam() == Release::Eaten;
-    auto* item = AddItemOf<WatchedItem>(eaten ? "snack" : "apple", 9, 3, 0.4f);
+    auto* item = AddItemAs<WatchedItem>(eaten ? "snack" : "apple", 9, 3, 0.4f);
     std::vector<std::string> afterRemoval;
     item->afterRemoval = &afterRemoval;
     const std::uint32_t index = item->GetIndex();

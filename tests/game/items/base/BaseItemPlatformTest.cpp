@@ -40,7 +40,7 @@ protected:
             {Placement("desk", 4, deskY), Placement("hook", 8, 3), Placement("peg", 12, 3), Placement("rail", 16, 3)});
     }
 
-    BaseItem* Cup(float x, float y) { return AddItemOf<BaseItem>("cup", x, y, CUP_HEIGHT); }
+    BaseItem* Cup(float x, float y) { return AddItemAs<BaseItem>("cup", x, y, CUP_HEIGHT); }
 
     // The item let go while touching the platform's area.
     void DropOn(BaseItem* item, const std::string& platform) {

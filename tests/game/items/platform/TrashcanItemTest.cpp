@@ -63,7 +63,7 @@ protected:
 
     // Rubbish let go over the bin, this far above its destroy point.
     BaseItem* DropRubbish(BaseItem* bin, float aboveDestroyPoint) {
-        auto* rubbish = AddItemOf<BaseItem>("rubbish", bin->GetPosition().x, DestroyPointY() + aboveDestroyPoint, 0.4f);
+        auto* rubbish = AddItemAs<BaseItem>("rubbish", bin->GetPosition().x, DestroyPointY() + aboveDestroyPoint, 0.4f);
         rubbish->itemColls.push_back(ModelContact(bin));
         rubbish->CheckColls();
         return rubbish;
@@ -104,13 +104,13 @@ INSTANTIATE_TEST_SUITE_P(Heights, TrashcanReachTest,
                          testing::Values(ReachCase{1, true}, ReachCase{-0.4f, true}, ReachCase{-0.6f, false}));
 
 TEST_F(TrashcanItemTest, TheSwallowedItemShrinksAndJumpsInThenTheBinShakesAndTheItemIsRemovedWithTheSound) {
-    auto* bin = AddItemOf<WatchingBin>("bin", 20, FLOOR_TOP);
+    auto* bin = AddItemAs<WatchingBin>("bin", 20, FLOOR_TOP);
     Engine::GameObject* point = Engine::GameObject::Create("DestroyPoint", bin->model.Get());
     point->GetTransform()->SetLocalPosition({0.2f, 0.1f, 0});
     bin->destoryPoint = point->GetTransform();
     // Taken before the shake squashes the bin and moves its point.
     const Vector3 target = point->GetTransform()->GetPosition();
-    auto* rubbish = AddItemOf<BaseItem>("rubbish", 20, 3, 0.4f);
+    auto* rubbish = AddItemAs<BaseItem>("rubbish", 20, 3, 0.4f);
     const std::uint32_t index = rubbish->GetIndex();
     rubbish->itemColls.push_back(ModelContact(bin));
     rubbish->CheckColls();
@@ -135,8 +135,8 @@ TEST_F(TrashcanItemTest, TheSwallowedItemShrinksAndJumpsInThenTheBinShakesAndThe
 }
 
 TEST_F(TrashcanItemTest, AnItemHoldingWhatMayNotBeThrownAwayLandsNextToTheBin) {
-    auto* rubbish = AddItemOf<BaseItem>("rubbish", 6, 3, 0.4f);
-    auto* keeper = AddItemOf<BaseItem>("keeper", 6, 3.4f, 0.2f);
+    auto* rubbish = AddItemAs<BaseItem>("rubbish", 6, 3, 0.4f);
+    auto* keeper = AddItemAs<BaseItem>("keeper", 6, 3.4f, 0.2f);
     ASSERT_TRUE(rubbish->AttachItem(keeper, DepthType::Front, BaseItem::AttachType::Place, false));
     rubbish->itemColls.push_back(ModelContact(Bin("bin")));
     rubbish->CheckColls();
@@ -197,7 +197,7 @@ TEST_F(TrashcanItemTest, ASecondSwallowDuringAShakeStartsItAgain) {
 
 TEST_F(TrashcanItemTest, ABinWithoutItsDestroyPointSwallowsNothing) {
     TrashcanItem* bin = Bin("nopoint");
-    auto* rubbish = AddItemOf<BaseItem>("rubbish", 14, 5, 0.4f);
+    auto* rubbish = AddItemAs<BaseItem>("rubbish", 14, 5, 0.4f);
     EXPECT_FALSE(bin->CanDestroyItem(rubbish));
     Engine::LogCapture log;
     EXPECT_EQ(bin->GetDestroyPoint(), bin->model.Get());

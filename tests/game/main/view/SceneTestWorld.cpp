@@ -238,8 +238,9 @@ void SceneTestWorld::WriteMaps() const {
 void SceneTestWorld::WriteStorageBox() const {
     Json items = Json::array();
     for (const auto& name : storageBoxItems) items.push_back(Node(name, Json::array()));
-    // As the packed box: the floor and its area on the box's layer, the button on the button layer.
-    const Json boxCollider = {{"type", "BoxCollider2D"}, {"fields", {{"size", {2, 10.24}}}}};
+    // As the packed box: the floor and its area on the box's layer, the floor's own collider only along
+    // its bottom; the button on the button layer.
+    const Json boxCollider = {{"type", "BoxCollider2D"}, {"fields", {{"size", {2, 1.5}}, {"offset", {0, -4.37}}}}};
     Json area = {
         {"name", "Area"},
         {"layer", 13},

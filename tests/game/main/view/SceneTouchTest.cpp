@@ -67,10 +67,12 @@ TEST_F(SceneTouchTest, ACharacterTakenInTheBoxStaysUntilTheFingerLeavesTheBox) {
     BaseItem* character = ItemOfKind("character2");
     const Vector2 start = ScreenOf(character);
     Press(0, start);
-    const Engine::Vector3 held = character->GetPosition();
+    const Engine::Vector3 held = character->GetTransform()->GetLocalPosition();
 
+    // The finger scrolls the shelf, which carries the character; the character itself stays put on it.
     MoveTo(0, start + Vector2{0, -40});
-    EXPECT_EQ(character->GetPosition(), held);
+    EXPECT_EQ(character->GetTransform()->GetLocalPosition(), held);
+    EXPECT_LT(GetScene()->storageBox->GetBoxY(), 0);
     EXPECT_EQ(character->archiveData->layer, Scene::LAYER_STORAGE_BOX);
 
     MoveTo(0, ScreenOf(Vector2{12, 4}));

@@ -74,11 +74,15 @@ void SceneTouchWorld::BuildTouchScene(const Json& sceneItems, const Json& boxIte
     GetScene()->canTouch = true;
 }
 
-RecordingItem* SceneTouchWorld::AddRecordingItem(const std::string& kindId, float x, float y) {
-    return AddItemOf<RecordingItem>(kindId, x, y);
+Engine::GameObject* SceneTouchWorld::NewItemObject(const std::string& kindId, float height) {
+    Engine::GameObject* root = Engine::GameObject::Create("added." + kindId);
+    Engine::GameObject* model = Engine::GameObject::Create("Model", root->GetTransform());
+    model->GetTransform()->SetLocalPosition({0, height / 2, 0});
+    model->AddComponent<Engine::BoxCollider2D>()->SetSize({1, height});
+    return root;
 }
 
-void SceneTouchWorld::Register(BaseItem* item, const std::string& kindId, float x, float y) {
+void SceneTouchWorld::PlaceNewItem(BaseItem* item, const std::string& kindId, float x, float y) {
     const auto* kind = Game::Main::Model::SceneModel::Instance()->GetItemData(kindId);
     ASSERT_NE(kind, nullptr) << kindId;
     item->Init(BaseItem::CreateBasicData(kind, Scene::LAYER_SCENE, x, y, false));
@@ -121,12 +125,20 @@ TouchEventData& SceneTouchWorld::Record(int finger) const {
 
 float SceneTouchWorld::CameraX() const { return CameraManager::Instance()->GetPosition().x; }
 
+Engine::Vector2 SceneTouchWorld::BoxButton() const {
+    return ScreenOf(GetScene()->storageBox->btn->GetTransform()->GetPosition().XY());
+}
+
+void SceneTouchWorld::TapBoxButton() {
+    Press(0, BoxButton());
+    Release(0, BoxButton());
+    FramesUntil([this] { return GetScene()->sbCameraMoveType == Scene::StorageBoxCameraMoveType::Static; }, 60);
+}
+
 void SceneTouchWorld::SlideBoxOpen() {
-    auto& box = *GetScene()->storageBox;
-    box.difValX = 2;
-    box.SetPositionX(CameraX());
-    box.SetFloorVisible(true);
-    GetScene()->isSBOpen = true;
+    if (!GetScene()->isSBOpen) TapBoxButton();
+    ASSERT_TRUE(GetScene()->isSBOpen);
+    ASSERT_TRUE(GetScene()->storageBox->floorColl->IsEnabled());
 }
 
 }  // namespace TestSupport

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/math/Vector.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/scene/GameObject.h"
 #include "game/main/model/TouchEventData.h"
 #include "tests/game/main/view/SceneTestWorld.h"
@@ -31,20 +30,17 @@ protected:
 
     // Map 1 with these placements, built and taking input.
     void BuildTouchScene(const Json& sceneItems, const Json& boxItems = Json::array());
-    // An item of the test class and kind on the scene layer, its origin at the world point, its model 0.8 wide
-    // and this high.
+    // A plain item of the kind on the scene layer at the world point, answering through RecordingItem.
+    RecordingItem* AddRecordingItem(const std::string& kindId, float x, float y) {
+        return AddItemAs<RecordingItem>(kindId, x, y);
+    }
+    // The same item answering through the item class Kind; its model is 1 wide and this high, on the item's origin.
     template <typename Kind>
-    Kind* AddItemOf(const std::string& kindId, float x, float y, float height = 1) {
-        Engine::GameObject* root = Engine::GameObject::Create("test." + kindId);
-        Engine::GameObject* model = Engine::GameObject::Create("Model", root->GetTransform());
-        model->GetTransform()->SetLocalPosition({0, height / 2, 0});
-        model->AddComponent<Engine::BoxCollider2D>()->SetSize({0.8f, height});
-        auto* item = root->AddComponent<Kind>();
-        Register(item, kindId, x, y);
+    Kind* AddItemAs(const std::string& kindId, float x, float y, float height = 1) {
+        auto* item = NewItemObject(kindId, height)->AddComponent<Kind>();
+        PlaceNewItem(item, kindId, x, y);
         return item;
     }
-    // A plain item of the kind, answering through RecordingItem.
-    RecordingItem* AddRecordingItem(const std::string& kindId, float x, float y);
 
     // Screen pixels of a world point, and of the centre of an item's model.
     static Engine::Vector2 ScreenOf(Engine::Vector2 world);
@@ -57,11 +53,16 @@ protected:
 
     Game::Main::Model::TouchEventData& Record(int finger) const;
     float CameraX() const;
-    // The box's area and its characters on the screen, as when it has slid open (its floor collider left off).
+    // The centre of the box's button on the screen, wherever the slide has put it.
+    Engine::Vector2 BoxButton() const;
+    // A tap on the box's button, then frames until the slide has ended.
+    void TapBoxButton();
+    // The box slid fully open, its floor answering touches.
     void SlideBoxOpen();
 
 private:
-    void Register(BaseItem* item, const std::string& kindId, float x, float y);
+    static Engine::GameObject* NewItemObject(const std::string& kindId, float height);
+    void PlaceNewItem(BaseItem* item, const std::string& kindId, float x, float y);
 };
 
 }  // namespace TestSupport
