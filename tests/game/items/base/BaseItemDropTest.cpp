@@ -74,6 +74,16 @@ private:
     }
 };
 
+// A kind that takes over its drop at the start or after composition, as the test says.
+class HookItem : public BaseItem {
+public:
+    bool ScriptCheckCollsStart() override { return takesAtStart; }
+    bool ScriptCheckCollsEnd() override { return takesAfterComposing; }
+
+    bool takesAtStart = false;
+    bool takesAfterComposing = false;
+};
+
 class BaseItemDropTest : public TestSupport::DropWorld {
 protected:
     BaseItemDropTest() {
@@ -100,7 +110,7 @@ protected:
         AddKind("shelf", 0, "shelf", 1).canPlaceTypes = std::vector<int>{5};
         modelChildren["bin"] = Json::array({{{"name", "DestroyPoint"}, {"transform", {{"position", {0, 0.3, 0}}}}}});
         AddKind("bin", 49, "bin", 1);
-        Kind("apple").canDestroy = true;
+        Kind("apple").canDestroy = Kind("apple").canEat = true;
         recipes = {{"bowl", "apple", "salad"}};
     }
 
@@ -241,6 +251,48 @@ INSTANTIATE_TEST_SUITE_P(Steps, DropOrderTest,
                                                    false,
                                                    std::nullopt}),
                          [](const testing::TestParamInfo<OrderCase>& info) { return info.param.name; });
+
+struct HookCase {
+    std::string name;
+    bool takesAtStart;
+    bool takesAfterComposing;
+    bool touchesMouth;
+    bool touchesBowl;
+    std::string expected;
+};
+
+class DropHookTest : public BaseItemDropTest, public testing::WithParamInterface<HookCase> {};
+
+// An edible, destroyable apple let go over the bin.
+TEST_P(DropHookTest, AKindTakesOverBeforeEatingOrBetweenComposingAndTheBin) {
+    const HookCase& c = GetParam();
+    auto* owner = AddItemAs<OwnerItem>("person", 2, FLOOR_TOP, 2);
+    owner->answers.eats = true;
+    auto* apple = AddItemAs<HookItem>("apple", 16, 1.5f, 0.5f);
+    apple->takesAtStart = c.takesAtStart;
+    apple->takesAfterComposing = c.takesAfterComposing;
+    if (c.touchesMouth) apple->itemCompColls.push_back(ZoneContact(AddZone(owner, ZoneType::Mouth, false)));
+    if (c.touchesBowl) apple->itemColls.push_back(ModelContact(ItemOfKind("bowl")));
+    apple->itemColls.push_back(ModelContact(ItemOfKind("bin")));
+    apple->CheckColls();
+    std::string outcome = "kept";
+    if (!owner->eaten.empty()) {
+        outcome = "eaten";
+    } else if (!ItemOfKind("bowl")) {
+        outcome = "combined";
+    } else if (apple->isDestroy) {
+        outcome = "binned";
+    }
+    EXPECT_EQ(outcome, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hooks, DropHookTest,
+                         testing::Values(HookCase{"AtTheStartBeforeEating", true, false, true, true, "kept"},
+                                         HookCase{"AfterComposing", false, true, false, true, "combined"},
+                                         HookCase{"BeforeTheBin", false, true, false, false, "kept"},
+                                         HookCase{"NeitherAndEaten", false, false, true, true, "eaten"},
+                                         HookCase{"NeitherAndBinned", false, false, false, false, "binned"}),
+                         [](const testing::TestParamInfo<HookCase>& info) { return info.param.name; });
 
 struct RecipeCase {
     std::string name;
