@@ -17,6 +17,13 @@ public:
     Color GetColor() const { return color; }
     void SetColor(Color value) { color = value; }
     Material& GetMaterial() { return material; }
+    // The world box around the whole sprite as placed by the transform; no size at the node without a sprite.
+    struct Bounds {
+        Vector2 min;
+        Vector2 max;
+        Vector2 GetSize() const { return max - min; }
+    };
+    Bounds GetBounds() const;
     const Material& GetMaterial() const { return material; }
 
     // "sprite": {"asset": ...}, "color": [r, g, b, a], "shader": a name (an unknown one keeps the shader).

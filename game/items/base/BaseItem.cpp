@@ -444,6 +444,11 @@ void BaseItem::SetArchiveDataPosition(float x, float y) {
     archiveData->y = y;
 }
 
+Main::Model::Color32 BaseItem::GetBodyColor() const {
+    if (!archiveData || !archiveData->itemData) return {255, 255, 255, 255};
+    return itemData().bodyColor;
+}
+
 void BaseItem::PackData(Json& object) { PackBasicData(object); }
 
 void BaseItem::PackBasicData(Json& object) {

@@ -330,6 +330,9 @@ public:
     virtual void AddCreateItem(BaseItem* item);
     virtual void RemoveCreateItem(BaseItem* item);
 
+    // The kind's body or content colour; opaque white without a record.
+    virtual Main::Model::Color32 GetBodyColor() const;
+
     // The record.
     virtual void SetLayer(int layer, int mapId);
     virtual void ResetState();

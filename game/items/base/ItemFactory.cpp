@@ -3,6 +3,7 @@
 #include <map>
 
 #include "game/core/const/ItemScriptTypeConst.h"
+#include "game/items/character/CharacterItem.h"
 #include "game/items/platform/TrashcanItem.h"
 #include "game/items/water/WaterItem.h"
 
@@ -22,7 +23,7 @@ BaseItem* Add(Engine::GameObject* object) {
 const std::map<int, ItemFactory::Creator>& Creators() {
     static const std::map<int, ItemFactory::Creator> creators = {
         {ItemScriptTypeConst::DEAULT, &Add<BaseItem>},
-        {ItemScriptTypeConst::CHARACTER, &Add<BaseItem>},
+        {ItemScriptTypeConst::CHARACTER, &Add<CharacterItem>},
         {ItemScriptTypeConst::PAINT_BOARD, &Add<BaseItem>},
         {ItemScriptTypeConst::BOARD_ERASER, &Add<BaseItem>},
         {ItemScriptTypeConst::CONTAINER, &Add<BaseItem>},

@@ -14,6 +14,9 @@ namespace Game::Main::Model {
 // The configuration of one item kind, in the item table's field order.
 // Lists the table gives with a count of 0 are absent, not empty.
 struct ItemData {
+    // A hand that takes an upright kind keeps its default pose instead of gripping.
+    enum class HOLD_TYPE : std::uint8_t { Upright = 1 };
+
     // What the kind is; the model names its template in the item bundles.
     std::string id;
     std::uint8_t type = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -75,7 +76,22 @@ TEST_F(FrameRecorderTest, CornersFollowTheFullTransform) {
         ASSERT_EQ(item->vertices.size(), 4u);
         for (int i = 0; i < 4; ++i) ExpectNear(item->vertices[i].position, c.corners[i], "corner " + std::to_string(i));
         EXPECT_EQ(item->indices, (std::vector<int>{0, 1, 2, 0, 2, 3}));
+        // The renderer's bounds are the box around the drawn corners.
+        Vector2 min = c.corners[0];
+        Vector2 max = c.corners[0];
+        for (Vector2 corner : c.corners) {
+            min = {std::min(min.x, corner.x), std::min(min.y, corner.y)};
+            max = {std::max(max.x, corner.x), std::max(max.y, corner.y)};
+        }
+        ExpectNear(renderer->GetBounds().min, min, "bounds min");
+        ExpectNear(renderer->GetBounds().max, max, "bounds max");
     }
+}
+
+TEST_F(FrameRecorderTest, ARendererWithoutSpriteHasNoSizeAtItsNode) {
+    SpriteRenderer* renderer = RenderTest::AddSprite("Empty", nullptr, {3, 4, 0});
+    EXPECT_EQ(renderer->GetBounds().min, (Vector2{3, 4}));
+    EXPECT_EQ(renderer->GetBounds().GetSize(), (Vector2{0, 0}));
 }
 
 TEST_F(FrameRecorderTest, ParentsPlaceTheirChildren) {

@@ -199,6 +199,10 @@ void SceneTestWorld::WriteTables() const {
     std::vector<NamedTable> tables = SixEmptyTables();
     tables[0].second = PackTable(kinds, Packer::WriteItemData);
     tables[1].second = PackTable(recipes, Packer::WriteComposeData);
+    tables[2].second = PackTable(tops, Packer::WriteTopsData);
+    tables[3].second = PackTable(pants, Packer::WritePantsData);
+    tables[4].second = PackTable(shoes, Packer::WriteShoesData);
+    tables[5].second = PackTable(bodies, Packer::WriteBodyData);
     WriteConfigBundle(readOnly.Path(), tables);
 }
 

@@ -7,8 +7,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/main/model/BodyData.h"
 #include "game/main/model/ComposeData.h"
 #include "game/main/model/ItemData.h"
+#include "game/main/model/PantsData.h"
+#include "game/main/model/ShoesData.h"
+#include "game/main/model/TopsData.h"
 #include "game/main/view/Scene.h"
 #include "tests/support/BundleWriter.h"
 #include "tests/support/GameTest.h"
@@ -75,6 +79,10 @@ protected:
     BundleWriter bundles{readOnly.Path()};
     std::vector<ItemData> kinds;
     std::vector<Game::Main::Model::ComposeData> recipes;
+    std::vector<Game::Main::Model::TopsData> tops;
+    std::vector<Game::Main::Model::PantsData> pants;
+    std::vector<Game::Main::Model::ShoesData> shoes;
+    std::vector<Game::Main::Model::BodyData> bodies;
     std::map<std::string, float> modelHeights;
     // Extra nodes under a model's "Model", by model name.
     std::map<std::string, Json> modelChildren;

@@ -68,6 +68,10 @@ void SceneTouchWorld::BuildTouchScene(const Json& sceneItems, const Json& boxIte
     SetStorageBox(boxItems);
     StartGame();
     ASSERT_TRUE(BuildScene(1));
+    TakeInput();
+}
+
+void SceneTouchWorld::TakeInput() {
     Engine::GameObject::Create("SceneDriver")->AddComponent<SceneDriver>();
     // The view at the map's left end, so world x 0 to about 18 is on the screen.
     CameraManager::Instance()->SetPositionX(0);

@@ -30,6 +30,8 @@ protected:
 
     // Map 1 with these placements, built and taking input.
     void BuildTouchScene(const Json& sceneItems, const Json& boxItems = Json::array());
+    // The built scene starts taking the engine's fingers, with the view at the map's left end.
+    void TakeInput();
     // A plain item of the kind on the scene layer at the world point, answering through RecordingItem.
     RecordingItem* AddRecordingItem(const std::string& kindId, float x, float y) {
         return AddItemAs<RecordingItem>(kindId, x, y);

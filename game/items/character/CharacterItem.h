@@ -1,0 +1,117 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/math/Vector.h"
+#include "game/items/base/BaseItem.h"
+#include "game/items/character/Body.h"
+#include "game/items/character/CharacterAnimator.h"
+#include "game/items/character/CharacterType.h"
+#include "game/items/character/Face.h"
+#include "game/items/character/Hair.h"
+#include "game/items/character/Hand.h"
+#include "game/items/character/Head.h"
+#include "game/items/character/Leg.h"
+
+namespace Game::Component {
+
+// The dress-up character (script type 1), an adult or, marked "Child" in its script parameters, a
+// child. It wraps the nodes of its model in body parts, dresses and colours them from its record
+// and swings its limbs while it moves.
+class CharacterItem : public BaseItem {
+public:
+    using Type = Character::CharacterType;
+    using Color32 = Main::Model::Color32;
+
+    static constexpr float ADULT_SIT_Y = 0.86f;
+    static constexpr float CHILD_SIT_Y = 0.36f;
+    static constexpr float ADULT_HEIGHT = 2.9f;
+    static constexpr float CHILD_HEIGHT = 1.86f;
+    // In the script parameters of a child's kind.
+    static constexpr const char* CHILD_MARKER = "Child";
+
+    // A record of a kind that is no character of this class leaves a plain item.
+    void Init(ArchivePtr archive) override;
+    virtual void InitCharacter();
+    virtual void ResetPosition();
+    virtual void CalculateHeight();
+
+    // Dressing from ids; the adult-only ones do nothing for a child.
+    virtual void InitTops(int id);
+    void InitTopsIcon(int id);
+    void InitPants(int id);
+    void InitShoes(int id);
+    virtual void InitBody(int id, Color32 color);
+    void InitHead(int id);
+    // An untinted head (r = g = b = 0) takes the body's colour.
+    void InitHeadColor();
+    void InitFace(int browId, int eyeId, int noseId, int mouthId, int featureId);
+    void SetHair(int id);
+    void SetHairColor(Color32 color);
+    void SetHairVisible(bool value);
+
+    int GetHairId() const;
+    int GetMouthId() const;
+    Character::Hand* GetLeftHand() const { return leftHand.get(); }
+    Character::Hand* GetRightHand() const { return rightHand.get(); }
+    Character::Leg* GetLeftLeg() const { return leftLeg.get(); }
+    Character::Leg* GetRightLeg() const { return rightLeg.get(); }
+    Type GetCharacterType() const { return type; }
+    Color32 GetBodyColor() const override;
+
+    // Poses and the limbs' swing.
+    void ChangeAnimation(Character::CharacterAnimator::AnimName pose);
+    void LateTick() override;
+    virtual void TickParts();
+    void OnMove() override;
+    void ResetComponentState() override;
+    void SetComponentTriggerEnabled(bool value) override;
+    void SetColliderEnabled(bool value) override;
+
+    // The record.
+    void PackData(Json& object) override;
+    virtual void PackDetialData(Json& object);
+
+    Type type = Type::Adult;
+    std::string resPrefix;
+    float sitY = ADULT_SIT_Y;
+    float characterHeight = ADULT_HEIGHT;
+    float originalCharacterHeight = 0;
+    float headStartY = 0;
+    float hairStartY = 0;
+    std::unique_ptr<Character::Head> head;
+    std::unique_ptr<Character::Body> body;
+    std::unique_ptr<Character::Hand> leftHand;
+    std::unique_ptr<Character::Hand> rightHand;
+    std::unique_ptr<Character::Leg> leftLeg;
+    std::unique_ptr<Character::Leg> rightLeg;
+    std::unique_ptr<Character::Face> face;
+    std::unique_ptr<Character::Hair> frontHair;
+    std::unique_ptr<Character::Hair> backHair;
+    Color32 headColor;
+    std::unique_ptr<Character::CharacterAnimator> animator;
+    bool isIll = false;
+    // (-100, -100) until the first move.
+    Engine::Vector2 lastMovePos{NO_MOVE_POS, NO_MOVE_POS};
+
+private:
+    static constexpr float NO_MOVE_POS = -100;
+    // A horizontal step up to this long gives no sideways swing.
+    static constexpr float MOVE_DEAD_ZONE = 0.2f;
+
+    // A record of a kind that is no character of this class.
+    bool RefusesRecord() const;
+    void BuildParts();
+    void LogMissingParts() const;
+    void AddTriggerZones();
+    void AddTriggerZone(Engine::Transform* node, ItemComponentTrigger::Type zoneType);
+    void ApplyRecord();
+    bool HasRightLegPantsHidden(int pantsId) const;
+    void SetRightLowerLegShown(bool value);
+    Engine::Transform* FindPart(const std::string& path) const;
+    // The highest top of the items worn on the head or the face.
+    float WornItemsTop(float height) const;
+};
+
+}  // namespace Game::Component

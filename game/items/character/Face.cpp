@@ -1,0 +1,130 @@
+#include "game/items/character/Face.h"
+
+namespace Game::Component::Character {
+
+Face::Face(Engine::Transform* node, CharacterType type) : CharacterComponent(node), type(type) {
+    SetDepth(node, DEPTH);
+    brow = FindPart("Brow", PART_DEPTH, browSprite);
+    eye = FindPart("Eye", PART_DEPTH, eyeSprite);
+    nose = FindPart("Nose", PART_DEPTH, noseSprite);
+    mouth = FindPart("Mouth", PART_DEPTH, mouthSprite);
+    feature = FindPart("Feature", FEATURE_DEPTH, featureSprite);
+}
+
+Engine::Transform* Face::FindPart(const char* name, int depth, Engine::Ref<Engine::SpriteRenderer>& renderer) const {
+    Engine::Transform* part = FindAtDepth(transform.Get(), name, depth);
+    renderer = SpriteOf(part);
+    return part;
+}
+
+void Face::SetEye(int id, const std::string& prefix) {
+    if (id == eyeId) return;
+    eyeId = id;
+    if (id == 0) {
+        eyeSprites[static_cast<size_t>(EyeState::Normal)] = {};
+        return;
+    }
+    const std::string part = prefix + BodyData::PARM_EYE;
+    if (!LoadSlots(eyeSprites, part + std::to_string(id), {part + "Close", part + "Happy", part + "Ill"}))
+        LogMissingRecord();
+    ResetEye();
+}
+
+void Face::SetBrow(int id, const std::string& prefix) {
+    if (id == browId) return;
+    browId = id;
+    if (id == 0) {
+        browSprites[static_cast<size_t>(BrowState::Normal)] = {};
+        return;
+    }
+    const std::string part = prefix + BodyData::PARM_BROW;
+    if (!LoadSlots(browSprites, part + std::to_string(id), {part + "Ill"})) LogMissingRecord();
+    ResetBrow();
+}
+
+void Face::SetMouth(int id, const std::string& prefix) {
+    if (id == mouthId) return;
+    mouthId = id;
+    if (id == 0) {
+        mouthSprites[static_cast<size_t>(MouthState::Normal)] = {};
+        return;
+    }
+    const std::string part = prefix + BodyData::PARM_MOUTH;
+    LoadSlots(mouthSprites, part + std::to_string(id), {part + "Open", part + "Ill"});
+    ResetMouth();
+}
+
+void Face::SetNose(int id, const std::string& prefix) {
+    if (id == noseId) return;
+    noseId = id;
+    if (id == 0) {
+        SetSprite(noseSprite.Get(), nullptr, 0, 0);
+        return;
+    }
+    ShowDirect(noseSprite.Get(), prefix + BodyData::PARM_NOSE + std::to_string(id), true);
+}
+
+void Face::SetFeature(int id, const std::string& prefix) {
+    if (id == featureId) return;
+    featureId = id;
+    if (id == 0) {
+        SetSprite(featureSprite.Get(), nullptr, 0, 0);
+        return;
+    }
+    ShowDirect(featureSprite.Get(), prefix + BodyData::PARM_FEATURE + std::to_string(id), false);
+}
+
+void Face::ResetEye() { Show(eyeSprite.Get(), eyeSprites[static_cast<size_t>(isIll ? EyeState::Ill : eyeState)]); }
+
+void Face::ResetBrow() { Show(browSprite.Get(), browSprites[static_cast<size_t>(isIll ? BrowState::Ill : browState)]); }
+
+void Face::ResetMouth() {
+    // An ill character still opens its mouth.
+    const MouthState shown = isIll && mouthState == MouthState::Normal ? MouthState::Ill : mouthState;
+    Show(mouthSprite.Get(), mouthSprites[static_cast<size_t>(shown)]);
+}
+
+void Face::IsIll(bool value) {
+    isIll = value;
+    ResetEye();
+    ResetBrow();
+    ResetMouth();
+}
+
+void Face::SetBoxColliderEnabled(bool value) {
+    SetColliderEnabled(transform.Get(), value);
+    SetColliderEnabled(mouth.Get(), value);
+}
+
+std::optional<FaceSpriteData> Face::LoadSlot(const std::string& key) {
+    const BodyData* record = FindRecord(key);
+    if (!record) return std::nullopt;
+    return FaceSpriteData{FindSprite(SpriteSource::Face, record->sprite), record->spriteX, record->spriteY};
+}
+
+template <size_t N>
+bool Face::LoadSlots(std::array<FaceSpriteData, N>& slots, const std::string& key,
+                     const std::array<std::string, N - 1>& stateKeys) {
+    const std::optional<FaceSpriteData> normal = LoadSlot(key);
+    slots[0] = normal.value_or(FaceSpriteData{});
+    // The state sprites are loaded once per face.
+    for (size_t i = 0; i < stateKeys.size(); ++i) {
+        if (slots[i + 1].IsEmpty()) slots[i + 1] = LoadSlot(stateKeys[i]).value_or(FaceSpriteData{});
+    }
+    return normal.has_value();
+}
+
+void Face::Show(Engine::SpriteRenderer* renderer, const FaceSpriteData& slot) {
+    SetSprite(renderer, slot.sprite, slot.x, slot.y);
+}
+
+void Face::ShowDirect(Engine::SpriteRenderer* renderer, const std::string& key, bool logMissing) {
+    if (const BodyData* record = FindRecord(key)) {
+        ShowRecord(renderer, *record, SpriteSource::Face);
+        return;
+    }
+    ClearSprite(renderer);
+    if (logMissing) LogMissingRecord();
+}
+
+}  // namespace Game::Component::Character
