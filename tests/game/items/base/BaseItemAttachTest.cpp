@@ -84,6 +84,18 @@ INSTANTIATE_TEST_SUITE_P(
         AngleCase{"PlacedOnAParentTakingItsLastType", AttachType::Place, std::vector<int>{3}, false, false, 30}),
     [](const testing::TestParamInfo<AngleCase>& info) { return info.param.name; });
 
+TEST_F(BaseItemAttachTest, AChildOfAnItemInWaterIsInWaterAtItsHeightWithoutFloatingOrAWaterLine) {
+    Build();
+    BaseItem* table = ItemOfKind("table");
+    BaseItem* cup = ItemOfKind("cup");
+    table->InWater(true, 2.5f, false);
+    ASSERT_TRUE(table->AttachItem(cup, DepthType::Front, AttachType::Place, false));
+    EXPECT_TRUE(cup->inWater);
+    EXPECT_FLOAT_EQ(cup->waterHeight, 2.5f);
+    EXPECT_FALSE(cup->waterLine);
+    EXPECT_FLOAT_EQ(cup->floatRange, 0);
+}
+
 enum class Move { Attached, Dragged };
 
 class AttachPutParentTest : public BaseItemAttachTest, public testing::WithParamInterface<Move> {};
