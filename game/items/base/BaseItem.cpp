@@ -193,33 +193,26 @@ float BaseItem::GetRotation() const { return GetTransform()->GetRotationZ(); }
 
 int BaseItem::CalculateAngle() {
     if (forceStand) return 0;
-    BaseItem* parent = parentItem.Get();
-    if (!parent) return itemData().normalAngle;
-    const ItemData& parentKind = parent->itemData();
-    if (parentKind.clrChildAngle) return parentKind.childAngle;
-    const ItemData& kind = itemData();
-    switch (attachType) {
-        case AttachType::LeftHandTake:
-        case AttachType::RightHandTake:
-            return kind.holdAngle;
-        case AttachType::PutHead:
-            return kind.putHeadAngle;
-        case AttachType::PutFace:
-            return kind.putFaceAngle;
-        case AttachType::PutLeftHand:
-        case AttachType::PutRightHand:
-            return kind.putHandAngle;
-        default:
-            break;
-    }
-    if (parentKind.canPlaceTypes && kind.parentAngleTyes && kind.parentAngles) {
-        const auto& types = *kind.parentAngleTyes;
-        const auto& accepted = *parentKind.canPlaceTypes;
-        for (size_t i = 0; i < types.size() && i < kind.parentAngles->size(); ++i) {
-            if (std::find(accepted.begin(), accepted.end(), types[i]) != accepted.end()) return (*kind.parentAngles)[i];
+    const BaseItem* parent = parentItem.Get();
+    if (parent && !parent->itemData().clrChildAngle) {
+        const ItemData& kind = itemData();
+        switch (attachType) {
+            case AttachType::LeftHandTake:
+            case AttachType::RightHandTake:
+                return kind.holdAngle;
+            case AttachType::PutHead:
+                return kind.putHeadAngle;
+            case AttachType::PutFace:
+                return kind.putFaceAngle;
+            case AttachType::PutLeftHand:
+            case AttachType::PutRightHand:
+                return kind.putHandAngle;
+            default:
+                break;
         }
     }
-    return kind.normalAngle;
+    // Every other way of hanging on a parent, and none, rests as it would be placed there.
+    return static_cast<int>(CalculatePlaceAngle(parent));
 }
 
 void BaseItem::ResetAngle() {
@@ -308,7 +301,9 @@ bool BaseItem::AttachItem(BaseItem* item, DepthType depthType, AttachType type, 
     }
     item->parentItem = this;
     if (std::find(childItems.begin(), childItems.end(), item) == childItems.end()) childItems.emplace_back(item);
+    if (inWater) item->InWater(true, waterHeight, true);
     item->attachType = type;
+    item->ClearPutParent();
     const bool held = type == AttachType::LeftHandTake || type == AttachType::RightHandTake;
     depthSystem->AddChildNode(item->depthSystem.get(), depthType, held);
     SetChildItemLayer(item, archiveData->layer, archiveData->mapId);
@@ -368,6 +363,15 @@ void BaseItem::CheckCanPutOtherScene() {
     parent->ReleaseAttachItem(this);
 }
 
+void BaseItem::ClearPutParent() {
+    putParentItemIndex = 0;
+    putParentItemAttachType = 0;
+    putParentItemDepthType = 0;
+    archiveData->putParentItemIndex = 0;
+    archiveData->putParentItemAttachType = 0;
+    archiveData->putParentItemDepthType = 0;
+}
+
 void BaseItem::CheckDontPutOtherSceneItem() {
     for (size_t i = childItems.size(); i-- > 0;) {
         if (i >= childItems.size()) continue;
@@ -410,9 +414,7 @@ void BaseItem::ResetState() {
             owner->AttachItem(this, static_cast<DepthType>(archiveData->putParentItemDepthType),
                               static_cast<AttachType>(archiveData->putParentItemAttachType), true);
         }
-        archiveData->putParentItemIndex = 0;
-        archiveData->putParentItemAttachType = 0;
-        archiveData->putParentItemDepthType = 0;
+        ClearPutParent();
     }
     ResetAngle();
     if (archiveData->resetPlace) {
@@ -692,6 +694,8 @@ BaseItem::ArchivePtr BaseItem::CreateBasicData(const ItemData* itemData, int lay
 }
 
 void BaseItem::DestroySelf() {
+    // A dragged item's zones hear it leave while it is still whole.
+    ClearColls();
     if (BaseItem* parent = parentItem.Get()) parent->ReleaseAttachItem(this);
     if (depthSystem) depthSystem->RemoveFromParent();
     isDrag = false;

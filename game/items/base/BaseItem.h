@@ -119,6 +119,8 @@ public:
     virtual void CheckColls();
     // Drops an item that was not dragged (a new or changed one) at a world point.
     void DropDown(Engine::Vector3 position, bool needCheckPlatform);
+    // The platform areas under a world point as contacts, in the query's order.
+    static std::vector<ColliderData> PlatformCollsAt(Engine::Vector2 point);
     virtual bool ScriptCheckCollsStart();
     virtual bool ScriptCheckCollsEnd();
     bool CanDestory() const;
@@ -204,7 +206,7 @@ public:
     Engine::Transform* GetSitPoint() const;
     Engine::Transform* GetLiePoint() const;
     Engine::Transform* GetStackPoint() const;
-    Engine::Transform* GetDestroyPoint() const;
+    virtual Engine::Transform* GetDestroyPoint() const;
     float GetHeight() const;
 
     // Where an item comes to rest: rays, then growing boxes, against one physics layer.
@@ -228,6 +230,8 @@ public:
     PlacePointData GetPlacePoint(const Engine::RaycastHit2D& hit, int layer, bool calculatePoint, float placeAngle);
     PlacePointData CalculatePlacePoint(Engine::Vector2 point, const Engine::BoxCollider2D& box, bool checkLeft,
                                        bool checkRight, float placeAngle);
+    // The ground around a point, searched as for a released item.
+    PlacePointData SearchGround(Engine::Vector2 startPoint);
     // The ground under the released item; logs when there is none.
     PlacePointData FindGround();
     // The platform row's placing rules; an out-of-range value is logged and taken as 0.
@@ -319,6 +323,8 @@ public:
     bool ParentIsCharacter() const;
     void CheckCanPutOtherScene();
     void CheckDontPutOtherSceneItem();
+    // Forgets the character the item was taken from, on the item and on its record.
+    void ClearPutParent();
 
     // Items this one made and the item that made it.
     virtual void AddCreateItem(BaseItem* item);

@@ -11,6 +11,8 @@ namespace Game::Component {
 
 namespace {
 
+constexpr float POINT_QUERY_LENGTH = 15;
+
 void SetCollidersBelow(Engine::Transform* node, bool value) {
     for (auto* collider : node->GetGameObject()->GetComponents<Engine::BoxCollider2D>()) collider->SetEnabled(value);
     for (Engine::Transform* child : node->Children()) SetCollidersBelow(child, value);
@@ -142,6 +144,17 @@ void BaseItem::ClearColls() {
         ItemComponentTrigger* zone = contact.trigger.Get();
         if (zone && zone->OnExitCollision) zone->OnExitCollision(this, zone);
     }
+}
+
+std::vector<ColliderData> BaseItem::PlatformCollsAt(Engine::Vector2 point) {
+    std::vector<ColliderData> areas;
+    const auto hits =
+        Engine::Physics2D::RaycastAll(point, {0, 0}, POINT_QUERY_LENGTH, 1 << Const::LayerConst::PLATFORM_CHECK_AREA);
+    for (const Engine::RaycastHit2D& hit : hits) {
+        BaseItem* owner = hit ? ItemAbove(hit.collider, 2) : nullptr;
+        if (owner && !ContainerItemColl(nullptr, nullptr, hit.collider, areas)) areas.emplace_back(hit.collider, owner);
+    }
+    return areas;
 }
 
 bool BaseItem::ContainerItemColl(const BaseItem* item, const ItemComponentTrigger* trigger,

@@ -140,10 +140,14 @@ BaseItem::PlacePointData BaseItem::CalculatePlacePoint(Engine::Vector2 point, co
     return {true, {x, point.y}};
 }
 
+BaseItem::PlacePointData BaseItem::SearchGround(Engine::Vector2 startPoint) {
+    return CheckPlatform(startPoint, PHYSICS_LAYER_GROUND, nullptr, false, true,
+                         static_cast<float>(itemData().normalAngle), true);
+}
+
 BaseItem::PlacePointData BaseItem::FindGround() {
     const Engine::Vector3 position = GetTransform()->GetPosition();
-    PlacePointData ground = CheckPlatform({position.x, position.y}, PHYSICS_LAYER_GROUND, nullptr, false, true,
-                                          static_cast<float>(itemData().normalAngle), true);
+    PlacePointData ground = SearchGround({position.x, position.y});
     if (!ground.result) {
         const int mapId = Main::View::Scene::Instance() ? Main::View::Scene::Instance()->GetMapId() : 0;
         Engine::Log::Error("物品未找到可以放置的地表" + itemData().id + " 地图ID：" + std::to_string(mapId) +

@@ -1,17 +1,12 @@
-#include <sstream>
-
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "game/core/Trace.h"
+#include "engine/scene/GameObject.h"
 #include "game/core/const/AudioConst.h"
 #include "game/items/base/BaseItem.h"
 #include "game/main/model/TouchEventData.h"
-#include "game/main/view/Scene.h"
 #include "game/managers/AudioManager.h"
 
 namespace Game::Component {
-
-using Main::View::Scene;
 
 namespace {
 
@@ -34,6 +29,8 @@ void BaseItem::TouchDown(const TouchEventData& touch) {
     moveAnimType = MoveAnimType::Static;
     isDrag = true;
     if (BaseItem* parent = parentItem.Get()) parent->ReleaseAttachItem(this);
+    // Wherever it is put down now, it no longer goes back to a character.
+    ClearPutParent();
     ResetComponentState();
     InWater(false, 0, true);
     // Values a water left on an item it no longer holds would make it bob there again.
@@ -106,6 +103,8 @@ void BaseItem::TouchUp(const TouchEventData& touch) {
         SortCollList(itemCompColls);
         SortCollList(platformColls);
         CheckColls();
+        // Eaten or combined: removed at the end of the frame, and left alone until then.
+        if (GetGameObject()->IsMarkedForDestroy()) return;
     }
     if (!isDestroy) PlayDragRotateAnim(true);
     SetComponentTriggerEnabled(false);
@@ -121,17 +120,6 @@ void BaseItem::QuicklyTouch(const TouchEventData&) { PlayQuicklyClickSound(); }
 void BaseItem::DoubleTouch(const TouchEventData&) {}
 
 void BaseItem::TouchUpOnSameItem(const TouchEventData&) {}
-
-// Until drops are resolved a released item stays where it was let go, on the scene layer.
-void BaseItem::CheckColls() {
-    const Engine::Vector3 position = GetPosition();
-    std::ostringstream line;
-    line << "物品未找到可以放置的地表" << itemData().id << " 地图ID：" << Scene::Instance()->GetMapId() << " 位置：("
-         << position.x << ", " << position.y << ", " << position.z << ")";
-    Trace::LogError(line.str());
-    SetArchiveDataPosition(position.x, position.y);
-    Scene::Instance()->AttachItemToLayer(this, Scene::LAYER_SCENE);
-}
 
 void BaseItem::ResetComponentState() {}
 

@@ -4,6 +4,7 @@
 
 #include "game/core/const/ItemScriptTypeConst.h"
 #include "game/items/character/CharacterItem.h"
+#include "game/items/platform/TrashcanItem.h"
 #include "game/items/water/WaterItem.h"
 
 namespace Game::Component {
@@ -39,7 +40,7 @@ const std::map<int, ItemFactory::Creator>& Creators() {
         {ItemScriptTypeConst::TREASURE_KEY_BOX, &Add<BaseItem>},
         {ItemScriptTypeConst::TREASURE, &Add<BaseItem>},
         {ItemScriptTypeConst::SCISSOR, &Add<BaseItem>},
-        {ItemScriptTypeConst::TRASHCAN, &Add<BaseItem>},
+        {ItemScriptTypeConst::TRASHCAN, &Add<TrashcanItem>},
         {ItemScriptTypeConst::DRAG_MODEL, &Add<BaseItem>},
         {ItemScriptTypeConst::ID_PLATFORM, &Add<BaseItem>},
         {ItemScriptTypeConst::CLOSESTOOL, &Add<BaseItem>},

@@ -630,8 +630,12 @@ Scene::BaseItem* Scene::ChangeItem(BaseItem* item, const std::string& id) {
     }
     const Engine::Vector3 position = item->GetPosition();
     item->SetArchiveDataPosition(position.x, position.y);
+    const ItemData* oldKind = item->archiveData->itemData;
     item->archiveData->itemData = kind;
-    return InitItem(item->archiveData, true, false);
+    BaseItem* changed = InitItem(item->archiveData, true, false);
+    // A template that does not instantiate leaves the old item as it was.
+    if (!changed) item->archiveData->itemData = oldKind;
+    return changed;
 }
 
 bool Scene::RemoveItem(BaseItem* item, bool removeRelationship) {
@@ -658,6 +662,9 @@ bool Scene::RemoveItem(BaseItem* item, bool removeRelationship) {
                                           record.index);
             }
         }
+    }
+    for (TouchEventData& record : touchEvtDatas) {
+        if (record.selectItem == item) record.selectItem.Reset();
     }
     std::erase(items, item);
     if (auto found = itemsByIndex.find(item->GetIndex()); found != itemsByIndex.end() && found->second == item) {

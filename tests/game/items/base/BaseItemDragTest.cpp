@@ -41,9 +41,10 @@ protected:
 
     // The scene of map 1 with one item of each kind, side by side on the floor.
     void BuildRoom() {
-        BuildTouchScene({Placement("chair", 2, 1), Placement("flipper", 4, 1), Placement("small", 6, 1),
-                         Placement("tilted", 8, 1), Placement("lifted", 10, 1), Placement("sparkly", 12, 1),
-                         Placement("button", 14, 1)});
+        BuildTouchScene({Placement("chair", 2, FLOOR_TOP), Placement("flipper", 4, FLOOR_TOP),
+                         Placement("small", 6, FLOOR_TOP), Placement("tilted", 8, FLOOR_TOP),
+                         Placement("lifted", 10, FLOOR_TOP), Placement("sparkly", 12, FLOOR_TOP),
+                         Placement("button", 14, FLOOR_TOP)});
     }
 
     static float ScaleOf(const BaseItem* item) { return item->GetTransform()->GetLocalScale().x; }
@@ -83,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Times, BaseItemTapTest,
 
 TEST_F(BaseItemDragTest, ADoubleTouchIsHandledBeforeTheTapAndBothBeforeTheDrop) {
     BuildRoom();
-    TestSupport::RecordingItem* item = AddRecordingItem("chair", 16, 1);
+    TestSupport::RecordingItem* item = AddRecordingItem("chair", 16, FLOOR_TOP);
     const Vector2 on = ScreenOf(item);
     Press(0, on);
     Release(0, on);
@@ -116,6 +117,8 @@ TEST_F(BaseItemDragTest, TheDraggedItemFollowsTheFingerInFrontAndIsSortedBackWhe
     EXPECT_NEAR(held.x, 6, 1e-3f);
     EXPECT_NEAR(held.y, 5, 1e-3f);
 
+    // With no ground below it stays where it was let go.
+    DisableFloor();
     BasicScript::ClientConfig::showLog = true;
     Engine::LogCapture log;
     Release(0, ScreenOf(Vector2{6, 5.6f}));

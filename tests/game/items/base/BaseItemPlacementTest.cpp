@@ -32,14 +32,6 @@ protected:
     static BoxCollider2D* Ledge(const std::string& name, float width, int layer = GROUND) {
         return MakeBox(name, {{0, 5, 0}}, {{width, 0.2f}}, layer);
     }
-
-    // The table kind, to change before SetUp starts the game.
-    ItemData& TableKind() { return *std::ranges::find(kinds, std::string("table"), &ItemData::id); }
-
-    static void DisableFloor() {
-        for (const auto& hit : Engine::Physics2D::RaycastAll({0, 0}, {0, 0}, 15, 1 << GROUND))
-            hit.collider->SetEnabled(false);
-    }
 };
 
 TEST_F(BaseItemPlacementTest, PlainGroundGivesTheFirstHitOfTheStraightDownRayUnshifted) {
@@ -137,7 +129,7 @@ struct AmountCase {
 class PlaceAmount : public BaseItemPlacementTest, public ::testing::WithParamInterface<AmountCase> {
 protected:
     void SetUp() override {
-        TableKind().placeAmount = GetParam().placeAmount;
+        Kind("table").placeAmount = GetParam().placeAmount;
         BaseItemPlacementTest::SetUp();
     }
 };
@@ -165,8 +157,8 @@ struct RuleCase {
 class PlatformRules : public BaseItemPlacementTest, public ::testing::WithParamInterface<RuleCase> {
 protected:
     void SetUp() override {
-        TableKind().placeAttachType = GetParam().placeAttachType;
-        TableKind().checkDirType = static_cast<std::uint8_t>(GetParam().checkDirType);
+        Kind("table").placeAttachType = GetParam().placeAttachType;
+        Kind("table").checkDirType = static_cast<std::uint8_t>(GetParam().checkDirType);
         BaseItemPlacementTest::SetUp();
     }
 };
@@ -194,10 +186,8 @@ struct AcceptCase {
 class PlaceTypes : public BaseItemPlacementTest, public ::testing::WithParamInterface<AcceptCase> {
 protected:
     void SetUp() override {
-        TableKind().canPlaceTypes = GetParam().canPlaceTypes;
-        for (ItemData& kind : kinds) {
-            if (kind.id == "cup") kind.placeType = GetParam().placeType;
-        }
+        Kind("table").canPlaceTypes = GetParam().canPlaceTypes;
+        Kind("cup").placeType = GetParam().placeType;
         BaseItemPlacementTest::SetUp();
     }
 };

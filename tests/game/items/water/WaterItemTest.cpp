@@ -311,6 +311,9 @@ TEST_P(DragStarts, ClearTheFloatingValuesWhetherOrNotTheItemIsMarkedInWater) {
     EXPECT_FLOAT_EQ(duck->floatRange, 0);
     EXPECT_FLOAT_EQ(duck->waterHeight, 0);
     Release(0, on);
+    // Let go, it falls to the ground; it rests there before it is saved and put on the water.
+    Frames(90);
+    ASSERT_EQ(duck->moveAnimType, BaseItem::MoveAnimType::Static);
 
     Json record = Json::object();
     duck->PackData(record);

@@ -77,6 +77,10 @@ SceneTestWorld::ItemData& SceneTestWorld::AddKind(const std::string& id, int scr
     return kinds.back();
 }
 
+SceneTestWorld::ItemData& SceneTestWorld::Kind(const std::string& id) {
+    return *std::find_if(kinds.begin(), kinds.end(), [&id](const ItemData& kind) { return kind.id == id; });
+}
+
 void SceneTestWorld::SetMap(int mapId, const Json& sceneItems, const Json& distItems) {
     maps[mapId] = {{"scene", AsList(sceneItems)}, {"dist", AsList(distItems)}};
 }
@@ -85,6 +89,12 @@ void SceneTestWorld::SetStorageBox(const Json& boxItems) { storageBoxItems = AsL
 
 SceneTestWorld::Json SceneTestWorld::Placement(const std::string& name, float x, float y, const Json& children) {
     return {{"name", name}, {"position", {x, y}}, {"children", AsList(children)}};
+}
+
+void SceneTestWorld::DisableFloor() {
+    constexpr int groundMask = 1 << Game::Component::BaseItem::PHYSICS_LAYER_GROUND;
+    for (const auto& hit : Engine::Physics2D::RaycastAll({0, 0}, {0, 0}, 15, groundMask))
+        hit.collider->SetEnabled(false);
 }
 
 void SceneTestWorld::StartGame() {

@@ -23,6 +23,10 @@ namespace TestSupport {
 // layouts, the storage box and the effects, written under the read-only
 // folder, and the game started up to where the scene controller takes over.
 class SceneTestWorld : public GameTest, public Game::Main::View::SceneBuildListener {
+public:
+    // Every map's floor is a ground collider 0.2 high around y 0, 70 wide.
+    static constexpr float FLOOR_TOP = 0.1f;
+
 protected:
     using Json = nlohmann::ordered_json;
     using ItemData = Game::Main::Model::ItemData;
@@ -34,6 +38,8 @@ protected:
 
     // A kind whose model is a root with "Model" carrying a box collider of this height.
     ItemData& AddKind(const std::string& id, int scriptType, const std::string& model, float height = 1);
+    // A kind added before, to change until the game starts.
+    ItemData& Kind(const std::string& id);
     // Placements are template nodes: {"name", "position": [x, y], "children": [...]}.
     void SetMap(int mapId, const Json& sceneItems, const Json& distItems = Json::array());
     void SetStorageBox(const Json& boxItems);
@@ -54,6 +60,8 @@ protected:
     void TouchUp(Engine::Transform* target);
 
     static Json Placement(const std::string& name, float x, float y, const Json& children = Json::array());
+    // Switches the ground colliders under the origin off, so nothing is found below.
+    static void DisableFloor();
 
     void OnSceneInitComplete() override { ++completedBuilds; }
     void OnSceneInitFailed(const std::string& failure) override {

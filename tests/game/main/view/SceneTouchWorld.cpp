@@ -78,11 +78,11 @@ void SceneTouchWorld::TakeInput() {
     GetScene()->canTouch = true;
 }
 
-Engine::GameObject* SceneTouchWorld::NewItemObject(const std::string& kindId) {
+Engine::GameObject* SceneTouchWorld::NewItemObject(const std::string& kindId, float height) {
     Engine::GameObject* root = Engine::GameObject::Create("added." + kindId);
     Engine::GameObject* model = Engine::GameObject::Create("Model", root->GetTransform());
-    model->GetTransform()->SetLocalPosition({0, 0.5f, 0});
-    model->AddComponent<Engine::BoxCollider2D>();
+    model->GetTransform()->SetLocalPosition({0, height / 2, 0});
+    model->AddComponent<Engine::BoxCollider2D>()->SetSize({1, height});
     return root;
 }
 

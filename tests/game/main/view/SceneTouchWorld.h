@@ -36,10 +36,10 @@ protected:
     RecordingItem* AddRecordingItem(const std::string& kindId, float x, float y) {
         return AddItemAs<RecordingItem>(kindId, x, y);
     }
-    // The same item answering through the item class Kind; its model is 1 high, on the item's origin.
+    // The same item answering through the item class Kind; its model is 1 wide and this high, on the item's origin.
     template <typename Kind>
-    Kind* AddItemAs(const std::string& kindId, float x, float y) {
-        auto* item = NewItemObject(kindId)->AddComponent<Kind>();
+    Kind* AddItemAs(const std::string& kindId, float x, float y, float height = 1) {
+        auto* item = NewItemObject(kindId, height)->AddComponent<Kind>();
         PlaceNewItem(item, kindId, x, y);
         return item;
     }
@@ -63,7 +63,7 @@ protected:
     void SlideBoxOpen();
 
 private:
-    static Engine::GameObject* NewItemObject(const std::string& kindId);
+    static Engine::GameObject* NewItemObject(const std::string& kindId, float height);
     void PlaceNewItem(BaseItem* item, const std::string& kindId, float x, float y);
 };
 
