@@ -79,6 +79,25 @@ constexpr float PAN_TOLERANCE = 0.05f;
 constexpr float DROP_TOLERANCE = 0.001f;
 constexpr float LEAST_PULL = 1;
 constexpr int SAMPLES_PER_SIDE = 5;
+// Dragged items scroll the camera near the screen's edges, so drops stay within this share of its width.
+constexpr float DROP_ZONE_MIN = 0.21f;
+constexpr float DROP_ZONE_MAX = 0.79f;
+constexpr int DROP_AIMS = 2;
+// A fall, its bounces or the bin's swallow end within this.
+constexpr int DROP_SETTLE_FRAMES = 120;
+constexpr const char* COMBINED_ITEM = "appleslices";
+constexpr const char* COMBINED_WITH = "cup";
+constexpr const char* COMBINED_RESULT = "applejuice";
+constexpr const char* BIN = "trashcan";
+constexpr const char* SHELF = "shelf";
+constexpr const char* POND = "pond";
+constexpr const char* FLOATING_ITEM = "duck";
+// Above the point, so the released item overlaps what it is dropped on and falls the last bit.
+constexpr float COMBINE_HEIGHT = 0.2f;
+constexpr float BIN_HEIGHT = 0.1f;
+constexpr float PLACE_HEIGHT = 0.3f;
+constexpr float SHELF_SIDE_STEP = -0.35f;
+constexpr float PLACE_TOLERANCE = 0.02f;
 
 Engine::Vector2 ScreenOf(Engine::Vector3 world) { return Engine::Camera::Main()->WorldToScreen(world); }
 
@@ -138,6 +157,52 @@ std::optional<Engine::Vector2> UncoveredPoint(const BaseItem& item) {
     return std::nullopt;
 }
 
+// The item of the kind nearest the point; with onlyFree, only one that hangs on no other item.
+BaseItem* NearestItem(const std::string& kindId, Engine::Vector2 point, bool onlyFree) {
+    BaseItem* nearest = nullptr;
+    float nearestDistance = std::numeric_limits<float>::max();
+    for (const auto& held : Scene::Instance()->items) {
+        BaseItem* item = held.Get();
+        if (!item || !item->model || item->itemData().id != kindId || (onlyFree && item->parentItem)) continue;
+        const float distance = (item->GetPosition().XY() - point).Length();
+        if (distance < nearestDistance) {
+            nearest = item;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+// The middle of the top edge of a box collider, in the world.
+Engine::Vector2 TopOf(const Engine::BoxCollider2D& box) {
+    const Engine::Vector3 local{box.GetOffset().x, box.GetOffset().y + box.GetSize().y / 2, 0};
+    return box.GetTransform()->TransformPoint(local).XY();
+}
+
+// The top of the highest surface of a platform's areas.
+std::optional<Engine::Vector2> HighestSurfaceTop(const BaseItem& platform) {
+    std::optional<Engine::Vector2> highest;
+    for (const auto& area : platform.platforms) {
+        if (!area) continue;
+        for (Engine::Transform* surface : area->Children()) {
+            const auto* box = surface->GetGameObject()->GetComponent<Engine::BoxCollider2D>();
+            if (!box) continue;
+            const Engine::Vector2 top = TopOf(*box);
+            if (!highest || top.y > highest->y) highest = top;
+        }
+    }
+    return highest;
+}
+
+// The middle of a platform's first area.
+std::optional<Engine::Vector2> AreaMiddle(const BaseItem& platform) {
+    for (const auto& area : platform.platforms) {
+        const auto* box = area ? area->GetGameObject()->GetComponent<Engine::BoxCollider2D>() : nullptr;
+        if (box) return area->TransformPoint({box->GetOffset().x, box->GetOffset().y, 0}).XY();
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Tour::Tour(Engine::Runner& runner) : runner(runner) {}
@@ -150,7 +215,7 @@ bool Tour::Play(const std::string& screenshotFolder) {
     }
     for (const Place& place : PLACES) {
         if (!TapPlace(place) || !WaitForScene() || !Shoot("scene" + std::to_string(place.mapId)) ||
-            !DragAndPan(place) || !TapGameBack() || !WaitForMap()) {
+            !DragAndPan(place) || !DropsInPlace(place) || !TapGameBack() || !WaitForMap()) {
             return false;
         }
     }
@@ -163,6 +228,95 @@ bool Tour::DragAndPan(const Place& place) {
     const float start = Game::Manager::CameraManager::Instance()->GetPosition().x;
     return TakeAnItem() && PullTheItemAcross() && Shoot(name + "-held") && LetTheItemGo() && Shoot(name + "-dropped") &&
            PanTo(std::numeric_limits<float>::max()) && Shoot(name + "-far-end") && PanTo(start);
+}
+
+bool Tour::DropsInPlace(const Place& place) {
+    if (place.mapId == DRAG_MAP_ID) return CombineAtHome() && ThrowAwayAtHome() && PutOnTheShelfAtHome();
+    if (place.mapId == PARK_MAP_ID) return PutIntoThePond();
+    return true;
+}
+
+bool Tour::CombineAtHome() {
+    BaseItem* slices = NearestItem(COMBINED_ITEM, {}, true);
+    BaseItem* cup = slices ? NearestItem(COMBINED_WITH, slices->GetPosition().XY(), true) : nullptr;
+    if (!slices || !cup) return Fail("combining: no free " + std::string(COMBINED_ITEM) + " and " + COMBINED_WITH);
+    const std::uint32_t cupIndex = cup->GetIndex();
+    if (!DropItemOnto(*slices, cup->GetPosition().XY() + Engine::Vector2{0, COMBINE_HEIGHT})) return false;
+    BaseItem* result = Scene::Instance()->GetItem(cupIndex);
+    if (!result || result->itemData().id != COMBINED_RESULT) {
+        return Fail("combining: the " + std::string(COMBINED_WITH) + " did not become " + COMBINED_RESULT);
+    }
+    return Shoot("scene1-combined");
+}
+
+bool Tour::ThrowAwayAtHome() {
+    BaseItem* juice = NearestItem(COMBINED_RESULT, {}, true);
+    BaseItem* bin = juice ? NearestItem(BIN, juice->GetPosition().XY(), false) : nullptr;
+    if (!juice || !bin) return Fail("throwing away: no " + std::string(COMBINED_RESULT) + " or no bin");
+    const std::uint32_t index = juice->GetIndex();
+    const Engine::Vector2 opening = bin->GetDestroyPoint()->GetPosition().XY();
+    if (!DropItemOnto(*juice, opening + Engine::Vector2{0, BIN_HEIGHT})) return false;
+    if (Scene::Instance()->GetItem(index)) return Fail("throwing away: the bin did not take the item");
+    return Shoot("scene1-bin");
+}
+
+bool Tour::PutOnTheShelfAtHome() {
+    BaseItem* shelf = NearestItem(SHELF, {}, false);
+    BaseItem* item = shelf && !shelf->childItems.empty() ? shelf->childItems.back().Get() : nullptr;
+    const std::optional<Engine::Vector2> top = shelf ? HighestSurfaceTop(*shelf) : std::nullopt;
+    if (!item || !top) return Fail("putting on the shelf: no shelf with an item and a surface");
+    const Engine::Vector2 target{top->x + SHELF_SIDE_STEP, top->y + PLACE_HEIGHT};
+    if (!DropItemOnto(*item, target)) return false;
+    if (item->parentItem.Get() != shelf || std::fabs(item->GetPosition().y - top->y) > PLACE_TOLERANCE) {
+        return Fail("putting on the shelf: " + item->itemData().id + " is not on the top shelf");
+    }
+    return Shoot("scene1-shelf");
+}
+
+bool Tour::PutIntoThePond() {
+    BaseItem* pond = NearestItem(POND, {}, false);
+    const std::optional<Engine::Vector2> water = pond ? AreaMiddle(*pond) : std::nullopt;
+    BaseItem* duck = water ? NearestItem(FLOATING_ITEM, *water, true) : nullptr;
+    if (!duck) return Fail("putting into the pond: no pond with water and no free " + std::string(FLOATING_ITEM));
+    if (!DropItemOnto(*duck, *water)) return false;
+    if (!duck->inWater || duck->parentItem.Get() != pond) return Fail("putting into the pond: the duck does not float");
+    return Shoot("scene5-water");
+}
+
+bool Tour::DropItemOnto(BaseItem& item, Engine::Vector2 target) {
+    const std::string kind = item.itemData().id;
+    if (!PanTo((item.GetPosition().x + target.x) / 2)) return false;
+    const auto width = static_cast<float>(Engine::Screen::GetWidth());
+    for (const float x : {ScreenOf(item.model->GetPosition()).x, ScreenOf({target.x, target.y, 0}).x}) {
+        if (x < DROP_ZONE_MIN * width || x > DROP_ZONE_MAX * width) {
+            return Fail("dropping " + kind + ": it and " + Text(target) + " do not fit in one view");
+        }
+    }
+    const std::optional<Engine::Vector2> grip = UncoveredPoint(item);
+    if (!grip) return Fail("dropping " + kind + ": other items cover it");
+    fingerAt = ScreenOf({grip->x, grip->y, 0});
+    Engine::Input::PointerDown(TOUCH_FINGER, fingerAt);
+    runner.Frame(FRAME_DELTA);
+    if (!item.isDrag) return Fail("dropping " + kind + ": it was not taken");
+    // The lift of a taken item moves it off the finger, so the aim is corrected once it hangs still.
+    for (int aim = 0; aim < DROP_AIMS; ++aim) {
+        const Engine::Vector2 miss = target - item.GetPosition().XY();
+        const Engine::Vector2 aimAt = WorldOf(fingerAt) + miss;
+        const Engine::Vector2 goal = ScreenOf({aimAt.x, aimAt.y, 0});
+        for (int frame = 1; frame <= PULL_FRAMES; ++frame) {
+            const float share = static_cast<float>(frame) / PULL_FRAMES;
+            Engine::Input::PointerMove(TOUCH_FINGER, fingerAt + (goal - fingerAt) * share);
+            runner.Frame(FRAME_DELTA);
+        }
+        fingerAt = goal;
+        Frames(SETTLE_FRAMES);
+    }
+    const std::uint32_t index = item.GetIndex();
+    Engine::Input::PointerUp(TOUCH_FINGER, fingerAt);
+    Frames(1 + DROP_SETTLE_FRAMES);
+    const BaseItem* left = Scene::Instance()->GetItem(index);
+    if (left && left->isDrag) return Fail("dropping " + kind + ": it is still held");
+    return true;
 }
 
 bool Tour::RevisitDragPlace() {

@@ -32,6 +32,7 @@ public:
         {{"BtnSceneC", 2}, {"BtnSceneA", 5}, {"BtnSceneB", 4}, {"BtnSceneD", 1}, {"BtnSceneE", 3}}};
     // The place where the tour drags an item and pans to the far end.
     static constexpr int DRAG_MAP_ID = 1;
+    static constexpr int PARK_MAP_ID = 5;
     static constexpr int MAX_WAIT_FRAMES = 600;
     static constexpr float FRAME_DELTA = 1.0f / 60;
 
@@ -68,6 +69,9 @@ public:
     bool PanTo(float cameraX);
     // A tap on a point of the first item of the kind that no other item covers, panned into view first.
     bool TapItem(const std::string& kindId);
+    // The camera pans so that the item and the target are both in view; a finger takes the item at a point no
+    // other item covers, carries it until its origin is over the target and lets it go, then the drop settles.
+    bool DropItemOnto(Game::Component::BaseItem& item, Engine::Vector2 target);
 
     const std::string& GetFailure() const { return failure; }
 
@@ -88,6 +92,13 @@ private:
     bool DragAndPan(const Place& place);
     // Back into the drag place to see the item where it was let go.
     bool RevisitDragPlace();
+    // Where released items go, with a picture after each: combined, thrown away and put on a shelf at home, put
+    // into the pond in the park.
+    bool DropsInPlace(const Place& place);
+    bool CombineAtHome();
+    bool ThrowAwayAtHome();
+    bool PutOnTheShelfAtHome();
+    bool PutIntoThePond();
     bool Stroke(float pixels, float screenY);
     void Frames(int count);
 
