@@ -88,8 +88,10 @@ constexpr int DROP_SETTLE_FRAMES = 120;
 constexpr const char* COMBINED_ITEM = "appleslices";
 constexpr const char* COMBINED_WITH = "cup";
 constexpr const char* COMBINED_RESULT = "applejuice";
+constexpr const char* THROWN_ITEM = "apple";
 constexpr const char* BIN = "trashcan";
 constexpr const char* SHELF = "shelf";
+constexpr const char* SHELVED_ITEM = "pottedflower";
 constexpr const char* POND = "pond";
 constexpr const char* FLOATING_ITEM = "duck";
 // Above the point, so the released item overlaps what it is dropped on and falls the last bit.
@@ -250,21 +252,21 @@ bool Tour::CombineAtHome() {
 }
 
 bool Tour::ThrowAwayAtHome() {
-    BaseItem* juice = NearestItem(COMBINED_RESULT, {}, true);
-    BaseItem* bin = juice ? NearestItem(BIN, juice->GetPosition().XY(), false) : nullptr;
-    if (!juice || !bin) return Fail("throwing away: no " + std::string(COMBINED_RESULT) + " or no bin");
-    const std::uint32_t index = juice->GetIndex();
+    BaseItem* bin = NearestItem(BIN, {}, false);
+    BaseItem* thing = bin ? NearestItem(THROWN_ITEM, bin->GetPosition().XY(), false) : nullptr;
+    if (!thing) return Fail("throwing away: no bin or no " + std::string(THROWN_ITEM));
+    const std::uint32_t index = thing->GetIndex();
     const Engine::Vector2 opening = bin->GetDestroyPoint()->GetPosition().XY();
-    if (!DropItemOnto(*juice, opening + Engine::Vector2{0, BIN_HEIGHT})) return false;
+    if (!DropItemOnto(*thing, opening + Engine::Vector2{0, BIN_HEIGHT})) return false;
     if (Scene::Instance()->GetItem(index)) return Fail("throwing away: the bin did not take the item");
     return Shoot("scene1-bin");
 }
 
 bool Tour::PutOnTheShelfAtHome() {
     BaseItem* shelf = NearestItem(SHELF, {}, false);
-    BaseItem* item = shelf && !shelf->childItems.empty() ? shelf->childItems.back().Get() : nullptr;
+    BaseItem* item = shelf ? NearestItem(SHELVED_ITEM, shelf->GetPosition().XY(), true) : nullptr;
     const std::optional<Engine::Vector2> top = shelf ? HighestSurfaceTop(*shelf) : std::nullopt;
-    if (!item || !top) return Fail("putting on the shelf: no shelf with an item and a surface");
+    if (!item || !top) return Fail("putting on the shelf: no shelf with a surface and no free " + std::string(SHELVED_ITEM));
     const Engine::Vector2 target{top->x + SHELF_SIDE_STEP, top->y + PLACE_HEIGHT};
     if (!DropItemOnto(*item, target)) return false;
     if (item->parentItem.Get() != shelf || std::fabs(item->GetPosition().y - top->y) > PLACE_TOLERANCE) {

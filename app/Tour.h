@@ -69,6 +69,12 @@ public:
     bool PanTo(float cameraX);
     // A tap on a point of the first item of the kind that no other item covers, panned into view first.
     bool TapItem(const std::string& kindId);
+    // Where released items go, with a picture after each: at home the apple slices onto the cup (apple juice),
+    // the apple into the bin and a potted flower onto the shelf's top; in the park the duck into the pond.
+    bool CombineAtHome();
+    bool ThrowAwayAtHome();
+    bool PutOnTheShelfAtHome();
+    bool PutIntoThePond();
     // The camera pans so that the item and the target are both in view; a finger takes the item at a point no
     // other item covers, carries it until its origin is over the target and lets it go, then the drop settles.
     bool DropItemOnto(Game::Component::BaseItem& item, Engine::Vector2 target);
@@ -92,13 +98,8 @@ private:
     bool DragAndPan(const Place& place);
     // Back into the drag place to see the item where it was let go.
     bool RevisitDragPlace();
-    // Where released items go, with a picture after each: combined, thrown away and put on a shelf at home, put
-    // into the pond in the park.
+    // The drops of the place, if it has some.
     bool DropsInPlace(const Place& place);
-    bool CombineAtHome();
-    bool ThrowAwayAtHome();
-    bool PutOnTheShelfAtHome();
-    bool PutIntoThePond();
     bool Stroke(float pixels, float screenY);
     void Frames(int count);
 

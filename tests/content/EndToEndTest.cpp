@@ -170,5 +170,79 @@ TEST_F(EndToEndTest, AtHomeADragMovesAnItemATapReachesAFixedOneAndTheDropOutlive
     EXPECT_EQ(Problems(log), "");
 }
 
+const Tour::Place& Park() {
+    return *std::find_if(Tour::PLACES.begin(), Tour::PLACES.end(),
+                         [](const Tour::Place& place) { return place.mapId == Tour::PARK_MAP_ID; });
+}
+
+// The first item of the kind that hangs on an item of the other kind (or on none for an empty holder kind).
+Game::Component::BaseItem* ItemOn(const std::string& kind, const std::string& holderKind) {
+    for (const auto& item : Scene::Instance()->items) {
+        if (!item || item->itemData().id != kind) continue;
+        const auto* holder = item->parentItem.Get();
+        if ((holder ? holder->itemData().id : std::string()) == holderKind) return item.Get();
+    }
+    return nullptr;
+}
+
+struct Left {
+    std::uint32_t index;
+    Engine::Vector3 at;
+};
+
+Left Record(const Game::Component::BaseItem& item) { return {item.GetIndex(), item.GetPosition()}; }
+
+// In the packed places a duck is put into the park's pond, apple slices onto a cup (which becomes apple juice), an
+// apple into the bin and a potted flower onto the shelf; after leaving and coming back each is as it was left.
+TEST_F(EndToEndTest, WaterACombinationABinAndAShelfKeepWhatWasDroppedThereOverAVisit) {
+    LogCapture log;
+    ASSERT_TRUE(tour.WaitForTitle() && tour.TapStart() && tour.WaitForMap()) << tour.GetFailure();
+    ASSERT_TRUE(tour.TapPlace(Tour::PLACES.front()) && tour.WaitForScene()) << tour.GetFailure();
+    ASSERT_TRUE(tour.TapGameBack() && tour.WaitForMap()) << tour.GetFailure();
+
+    ASSERT_TRUE(tour.TapPlace(Park()) && tour.WaitForScene()) << tour.GetFailure();
+    ASSERT_TRUE(tour.PutIntoThePond()) << tour.GetFailure();
+    const auto* duck = ItemOn("duck", "pond");
+    ASSERT_NE(duck, nullptr);
+    const Left floating = Record(*duck);
+    const float bob = duck->floatRange;
+    EXPECT_GT(bob, 0);
+    ASSERT_TRUE(tour.TapGameBack() && tour.WaitForMap()) << tour.GetFailure();
+
+    ASSERT_TRUE(tour.TapPlace(Home()) && tour.WaitForScene()) << tour.GetFailure();
+    const auto* apple = ItemOn("apple", "table");
+    ASSERT_NE(apple, nullptr);
+    const std::uint32_t appleIndex = apple->GetIndex();
+    ASSERT_TRUE(tour.CombineAtHome() && tour.ThrowAwayAtHome() && tour.PutOnTheShelfAtHome()) << tour.GetFailure();
+    const auto* juice = ItemOn("applejuice", "");
+    const auto* flower = ItemOn("pottedflower", "shelf");
+    ASSERT_TRUE(juice && flower);
+    const Left combined = Record(*juice);
+    const Left shelved = Record(*flower);
+    EXPECT_EQ(ItemOn("appleslices", ""), nullptr);
+    ASSERT_TRUE(tour.TapGameBack() && tour.WaitForMap()) << tour.GetFailure();
+
+    ASSERT_TRUE(tour.TapPlace(Park()) && tour.WaitForScene()) << tour.GetFailure();
+    const auto* duckAgain = Scene::Instance()->GetItem(floating.index);
+    ASSERT_NE(duckAgain, nullptr);
+    EXPECT_EQ(duckAgain, ItemOn("duck", "pond"));
+    EXPECT_TRUE(duckAgain->inWater);
+    EXPECT_NEAR(duckAgain->GetPosition().x, floating.at.x, 1e-3f);
+    EXPECT_NEAR(duckAgain->GetPosition().y, floating.at.y, 2 * bob + 1e-3f);
+    EXPECT_NEAR(duckAgain->floatRange, bob, 1e-4f);
+    ASSERT_TRUE(tour.TapGameBack() && tour.WaitForMap()) << tour.GetFailure();
+
+    ASSERT_TRUE(tour.TapPlace(Home()) && tour.WaitForScene()) << tour.GetFailure();
+    EXPECT_EQ(Scene::Instance()->GetItem(appleIndex), nullptr);
+    for (const Left& left : {combined, shelved}) {
+        const auto* item = Scene::Instance()->GetItem(left.index);
+        ASSERT_NE(item, nullptr) << left.index;
+        EXPECT_NEAR((item->GetPosition() - left.at).XY().Length(), 0, 1e-3f) << item->itemData().id;
+    }
+    EXPECT_EQ(Scene::Instance()->GetItem(combined.index)->itemData().id, "applejuice");
+    EXPECT_EQ(Scene::Instance()->GetItem(shelved.index), ItemOn("pottedflower", "shelf"));
+    EXPECT_EQ(Problems(log), "");
+}
+
 }  // namespace
 }  // namespace ContentTests
