@@ -63,6 +63,10 @@ protected:
     // each save): its object name, world position, layer and the kind it is attached to.
     std::vector<std::string> Places() const;
     BaseItem* ItemOfKind(const std::string& id) const;
+    // The archive file as JSON; null without a file.
+    static Json SavedArchive();
+    // The record of that index in an array of the archive, or none.
+    static const Json* SavedRecord(const Json& records, std::uint32_t index);
 
     BundleWriter bundles{readOnly.Path()};
     std::vector<ItemData> kinds;
