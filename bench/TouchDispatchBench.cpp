@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
+#include <set>
 #include <vector>
 
 #include "bench/PackedPlace.h"
@@ -23,11 +26,15 @@ constexpr int FINGERS = 3;
 constexpr int ITEM_MASK = 1 << 9;
 // Each frame every finger moves this far and back, inside the middle of the screen.
 constexpr float WIGGLE_PIXELS = 20;
+// A sweep goes this share of the screen width to either side of where the finger took its item, staying clear
+// of the edges that scroll the camera, and there and back in this many frames.
+constexpr float SWEEP_SHARE = 0.09f;
+constexpr int SWEEP_FRAMES = 60;
 
-// The place of 400 items with three fingers each holding a draggable item in the middle of the view.
+// The place of the given items with three fingers each holding a draggable item in the middle of the view.
 class ThreeFingerDrag {
 public:
-    ThreeFingerDrag() : place("touch-dispatch-bench", ITEM_COUNT, 0) {
+    explicit ThreeFingerDrag(int itemCount = ITEM_COUNT) : place("touch-dispatch-bench", itemCount, 0) {
         // The scene's passes, as the dropped controller would run them.
         place.runner->AddStageHook(Engine::FrameStage::Update, [] { Scene::Instance()->Tick(); });
         place.runner->AddStageHook(Engine::FrameStage::Late, [] { Scene::Instance()->LateTick(); });
@@ -55,16 +62,36 @@ public:
         return dragged == FINGERS;
     }
 
-    void MoveFingers(int frame) {
-        const float offset = frame % 2 == 0 ? WIGGLE_PIXELS : 0;
-        for (int finger = 0; finger < FINGERS; ++finger) {
-            Engine::Input::PointerMove(finger, fingers[finger] + Engine::Vector2{offset, 0});
+    void MoveFingers(int frame) { MoveFingersBy(frame % 2 == 0 ? WIGGLE_PIXELS : 0); }
+
+    // Over the items to either side and back, so the held items keep meeting and leaving others.
+    void SweepFingers(int frame) {
+        const float phase = static_cast<float>(frame % SWEEP_FRAMES) / SWEEP_FRAMES;
+        const float wave = 1 - 4 * std::fabs(phase - 0.5f);
+        MoveFingersBy(wave * SWEEP_SHARE * static_cast<float>(Engine::Screen::GetWidth()));
+    }
+
+    // The colliders the held items touch, to count how many contacts a frame starts or ends.
+    std::set<const Engine::BoxCollider2D*> HeldContacts() const {
+        std::set<const Engine::BoxCollider2D*> contacts;
+        for (const auto& item : Scene::Instance()->items) {
+            if (!item || !item->isDrag) continue;
+            for (const auto* list : {&item->itemColls, &item->platformColls}) {
+                for (const auto& contact : *list) contacts.insert(contact.coll.Get());
+            }
         }
+        return contacts;
     }
 
     Bench::PackedPlace place;
 
 private:
+    void MoveFingersBy(float offset) {
+        for (int finger = 0; finger < FINGERS; ++finger) {
+            Engine::Input::PointerMove(finger, fingers[finger] + Engine::Vector2{offset, 0});
+        }
+    }
+
     // Not on an item another finger holds.
     bool Free(Engine::Vector2 screen) const {
         for (const Engine::Vector2& taken : fingers) {
@@ -116,5 +143,49 @@ void BM_FrameWithThreeDraggingFingersAmong400Items(benchmark::State& state) {
     WhileDragging(state, [](ThreeFingerDrag& drag) { drag.place.Frame(); });
 }
 BENCHMARK(BM_FrameWithThreeDraggingFingersAmong400Items)->Unit(benchmark::kMicrosecond);
+
+// Contacts the held items start or end per frame, over one sweep there and back.
+double ContactChangesPerFrame(ThreeFingerDrag& drag, int& frame) {
+    std::set<const Engine::BoxCollider2D*> before = drag.HeldContacts();
+    std::size_t changes = 0;
+    for (int step = 0; step < SWEEP_FRAMES; ++step) {
+        drag.SweepFingers(++frame);
+        drag.place.Frame();
+        std::set<const Engine::BoxCollider2D*> after = drag.HeldContacts();
+        std::vector<const Engine::BoxCollider2D*> changed;
+        std::set_symmetric_difference(before.begin(), before.end(), after.begin(), after.end(),
+                                      std::back_inserter(changed));
+        changes += changed.size();
+        before = std::move(after);
+    }
+    return static_cast<double>(changes) / SWEEP_FRAMES;
+}
+
+// A whole frame of a busy place (updates, tweens, late passes and the contact steps the frame's time is due)
+// while three fingers sweep their items over the others; at three sizes, to show how the frame grows.
+void BM_FrameOfABusyPlaceWithThreeSweepingFingers(benchmark::State& state) {
+    const Engine::LogCapture quiet;
+    const int itemCount = static_cast<int>(state.range(0));
+    ThreeFingerDrag drag(itemCount);
+    if (!drag.Ready()) {
+        state.SkipWithError("three items were not taken");
+        return;
+    }
+    int frame = 0;
+    const double contactChanges = ContactChangesPerFrame(drag, frame);
+    for (auto _ : state) {
+        drag.SweepFingers(++frame);
+        drag.place.Frame();
+    }
+    state.counters["items"] = itemCount;
+    state.counters["contactChangesPerFrame"] = contactChanges;
+    if (contactChanges == 0) state.SkipWithError("the held items met nothing");
+}
+BENCHMARK(BM_FrameOfABusyPlaceWithThreeSweepingFingers)
+    ->ArgName("items")
+    ->Arg(100)
+    ->Arg(400)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -78,8 +78,9 @@ void ColliderTree::SyncProxy(Proxy& proxy) {
     Refresh(proxy);
     if (proxy.box == before) return;
     proxy.boxChanged = true;
-    Vector2 moved = proxy.box.center - before.center;
-    tree.MoveProxy(proxy.nodeId, Bounds(proxy.box), {moved.x, moved.y});
+    // No stretch ahead of the motion: the first placement after creation is a jump across the place, and its
+    // stretch would stay on an item that never moves again, in the way of every query.
+    tree.MoveProxy(proxy.nodeId, Bounds(proxy.box), {0, 0});
 }
 
 void ColliderTree::Refresh(Proxy& proxy) {

@@ -51,13 +51,32 @@ void ContactStep::EndLostPairs() {
     for (PairKey key : lost) End(key);
 }
 
+// The colliders touching now and the partners before, both in creation order, walked side by side: a partner
+// no longer touching ends its pair, a collider touching anew starts one. In a crowded place this beats looking
+// each one up among all the contacts.
 void ContactStep::Retest(const ColliderTree& tree, const Proxy& proxy) {
     std::vector<const Proxy*> touching = TouchingNow(tree, proxy);
+    auto idOf = [](const Proxy* other) { return other->collider->GetInstanceId(); };
+    std::sort(touching.begin(), touching.end(), [&](const Proxy* a, const Proxy* b) { return idOf(a) < idOf(b); });
     uint64_t id = proxy.collider->GetInstanceId();
-    EndPairsNotIn(id, touching);
-    for (const Proxy* other : touching) {
-        if (!contacts.contains(KeyOf(id, other->collider->GetInstanceId()))) Start(proxy, *other);
+    // A copy, since ending and starting pairs edit the list.
+    std::vector<uint64_t> before = PartnersOf(id);
+    std::sort(before.begin(), before.end());
+    size_t next = 0;
+    for (uint64_t partner : before) {
+        while (next < touching.size() && idOf(touching[next]) < partner) Start(proxy, *touching[next++]);
+        if (next < touching.size() && idOf(touching[next]) == partner) {
+            ++next;
+        } else {
+            End(KeyOf(id, partner));
+        }
     }
+    while (next < touching.size()) Start(proxy, *touching[next++]);
+}
+
+std::vector<uint64_t> ContactStep::PartnersOf(uint64_t id) const {
+    auto found = partners.find(id);
+    return found == partners.end() ? std::vector<uint64_t>{} : found->second;
 }
 
 std::vector<const ContactStep::Proxy*> ContactStep::TouchingNow(const ColliderTree& tree, const Proxy& proxy) {
@@ -68,18 +87,6 @@ std::vector<const ContactStep::Proxy*> ContactStep::TouchingNow(const ColliderTr
             touching.push_back(&other);
     });
     return touching;
-}
-
-void ContactStep::EndPairsNotIn(uint64_t id, const std::vector<const Proxy*>& touching) {
-    auto found = partners.find(id);
-    if (found == partners.end()) return;
-    // A copy, since ending a pair edits the list.
-    std::vector<uint64_t> before = found->second;
-    for (uint64_t partner : before) {
-        bool still = std::any_of(touching.begin(), touching.end(),
-                                 [partner](const Proxy* other) { return other->collider->GetInstanceId() == partner; });
-        if (!still) End(KeyOf(id, partner));
-    }
 }
 
 void ContactStep::Start(const Proxy& a, const Proxy& b) {

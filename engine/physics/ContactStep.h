@@ -36,7 +36,7 @@ private:
     static bool Touch(const Proxy& a, const Proxy& b);
     void EndLostPairs();
     void Retest(const ColliderTree& tree, const Proxy& proxy);
-    void EndPairsNotIn(uint64_t id, const std::vector<const Proxy*>& touching);
+    std::vector<uint64_t> PartnersOf(uint64_t id) const;
     void Start(const Proxy& a, const Proxy& b);
     void End(PairKey key);
     void Unlink(uint64_t from, uint64_t partner);

@@ -3,6 +3,7 @@
 #include <map>
 #include <tuple>
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/core/Object.h"
 #include "engine/scene/ComponentType.h"
@@ -99,5 +100,26 @@ private:
     bool started = false;
     bool destroyNotified = false;
 };
+
+// The hooks T or a class between it and Component gives a body of its own; one kept out of reach is one too.
+template <typename T>
+constexpr FrameHooks FrameHooksOf() {
+    using Empty = void (Component::*)();
+    FrameHooks hooks;
+    if constexpr (requires { &T::Tick; }) hooks.tick = !std::is_same_v<decltype(&T::Tick), Empty>;
+    if constexpr (requires { &T::LateTick; }) hooks.lateTick = !std::is_same_v<decltype(&T::LateTick), Empty>;
+    if constexpr (requires { &T::FixedTick; }) hooks.fixedTick = !std::is_same_v<decltype(&T::FixedTick), Empty>;
+    return hooks;
+}
+
+// Tells the passes which hooks components of class T run, once per class.
+template <typename T>
+void NoteFrameHooks() {
+    static const bool noted = [] {
+        ComponentType::SetHooks(typeid(T), FrameHooksOf<T>());
+        return true;
+    }();
+    (void)noted;
+}
 
 }  // namespace Engine

@@ -23,6 +23,7 @@ public:
     // copied (a container of unique pointers, say) must delete its copy constructor.
     template <typename T>
     static void Register(const std::string& typeName) {
+        NoteFrameHooks<T>();
         Register(typeName, [] { return std::make_unique<T>(); });
         if constexpr (std::is_copy_constructible_v<T>) {
             RegisterCloner(typeid(T),

@@ -37,6 +37,7 @@ public:
 
     template <typename T, typename... Args>
     T* AddComponent(Args&&... args) {
+        NoteFrameHooks<T>();
         return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
     }
     // By registered type name; null when the name is unknown.

@@ -30,7 +30,13 @@ GameObject* World::Adopt(std::unique_ptr<GameObject> object) {
     return objects.back().get();
 }
 
-void World::RegisterComponent(Component* component) { components.push_back(component); }
+void World::RegisterComponent(Component* component) {
+    components.push_back(component);
+    updated.push_back(component);
+    const FrameHooks hooks = component->Type().Hooks();
+    if (hooks.lateTick) lateTicked.push_back(component);
+    if (hooks.fixedTick) fixedTicked.push_back(component);
+}
 
 void World::RegisterCanvas(Canvas* canvas) { canvases.push_back(canvas); }
 
@@ -85,9 +91,12 @@ void World::DeleteMarked() {
     }
     pendingDestroys.clear();
     tasks.DropTasksOfDeadHosts();
-    for (Component*& component : components) {
-        if (component && component->IsMarkedForDestroy()) component = nullptr;
+    for (std::vector<Component*>* list : {&components, &updated, &lateTicked, &fixedTicked}) {
+        for (Component*& component : *list) {
+            if (component && component->IsMarkedForDestroy()) component = nullptr;
+        }
     }
+    listsHaveHoles = true;
     if (passDepth == 0) CompactComponents();
     for (auto& object : objects) {
         if (object->IsMarkedForDestroy()) continue;
@@ -105,7 +114,16 @@ void World::DeleteMarked() {
     deleting = false;
 }
 
-void World::CompactComponents() { std::erase(components, nullptr); }
+void World::CompactComponents() {
+    if (listsHaveHoles) {
+        for (std::vector<Component*>* list : {&components, &lateTicked, &fixedTicked}) std::erase(*list, nullptr);
+        listsHaveHoles = false;
+    }
+    // A started component that does not tick has no more business in the update pass.
+    std::erase_if(updated, [](const Component* component) {
+        return !component || (component->started && !component->Type().Hooks().tick);
+    });
+}
 
 GameObject* World::Find(const std::string& nameOrPath) const {
     size_t slash = nameOrPath.find('/');
@@ -133,25 +151,25 @@ std::vector<GameObject*> World::Roots() const {
 }
 
 template <typename Hook>
-void World::ForEachActiveComponent(Hook hook) {
+void World::ForEachActiveComponent(std::vector<Component*>& list, Hook hook) {
     // Components added during the pass wait for the next one.
-    size_t count = components.size();
+    size_t count = list.size();
     ++passDepth;
     for (size_t i = 0; i < count; ++i) {
-        Component* component = components[i];
+        Component* component = list[i];
         if (component && component->IsActiveAndEnabled()) hook(component);
     }
     if (--passDepth == 0) CompactComponents();
 }
 
 void World::RunFixedPass() {
-    ForEachActiveComponent([](Component* component) {
+    ForEachActiveComponent(fixedTicked, [](Component* component) {
         if (component->started) component->FixedTick();
     });
 }
 
 void World::RunUpdatePass() {
-    ForEachActiveComponent([](Component* component) {
+    ForEachActiveComponent(updated, [](Component* component) {
         Ref<Component> alive(component);
         if (!component->started) {
             component->started = true;
@@ -162,13 +180,13 @@ void World::RunUpdatePass() {
 }
 
 void World::RunLatePass() {
-    ForEachActiveComponent([](Component* component) {
+    ForEachActiveComponent(lateTicked, [](Component* component) {
         if (component->started) component->LateTick();
     });
 }
 
 void World::DeliverFocus(bool focused) {
-    ForEachActiveComponent([focused](Component* component) { component->OnFocusChanged(focused); });
+    ForEachActiveComponent(components, [focused](Component* component) { component->OnFocusChanged(focused); });
 }
 
 void Destroy(Object* object) { World::Current().Destroy(object); }

@@ -51,13 +51,18 @@ public:
 
 private:
     template <typename Hook>
-    void ForEachActiveComponent(Hook hook);
+    void ForEachActiveComponent(std::vector<Component*>& list, Hook hook);
     void MarkTree(GameObject* object);
     void DeleteMarked();
     void CompactComponents();
 
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<Component*> components;
+    // The passes' own lists, in creation order as well: what has yet to start or ticks, what late-ticks,
+    // what fixed-ticks. Most components do none of these, and walking them all each frame was the cost.
+    std::vector<Component*> updated;
+    std::vector<Component*> lateTicked;
+    std::vector<Component*> fixedTicked;
     std::vector<Canvas*> canvases;
     std::vector<Object*> pendingDestroys;
     TaskScheduler tasks;
@@ -65,6 +70,8 @@ private:
     uint64_t nextObjectOrder = 0;
     int passDepth = 0;
     bool deleting = false;
+    // Deleted components leave null entries in the lists until the passes are out of them.
+    bool listsHaveHoles = false;
 };
 
 void Destroy(Object* object);

@@ -47,13 +47,15 @@ bool IsLieType(BaseItem::AttachType type) {
            type == AttachType::LieCenterB;
 }
 
-// The live children, and the stored links to children this run could not build.
+// The live children but those given back to the map, and the stored links to children this run could not build.
 void PackNodes(BaseItem::Json& object, const char* key, const std::vector<DepthSystem*>& nodes,
                const std::vector<Main::Model::ChildNodeData>& stored) {
     std::vector<Main::Model::ChildNodeData> links;
     for (const DepthSystem* node : nodes) {
         const auto* child = dynamic_cast<const BaseItem*>(node->item);
-        if (child && child->archiveData) links.push_back({child->GetIndex(), static_cast<int>(child->attachType)});
+        if (child && child->archiveData && child->CheckCanPutOtherScene()) {
+            links.push_back({child->GetIndex(), static_cast<int>(child->attachType)});
+        }
     }
     const Main::Model::UnbuiltRecords& unbuilt = Main::Model::SceneModel::Instance()->unbuiltRecords;
     if (!unbuilt.Empty()) links = unbuilt.MergeLinks(std::move(links), stored);
@@ -354,13 +356,29 @@ bool BaseItem::ParentIsCharacter() const {
     return false;
 }
 
-void BaseItem::CheckCanPutOtherScene() {
-    BaseItem* parent = parentItem.Get();
-    if (!itemData().dontPutOtherScene || !IsCharacterKind(parent)) return;
-    putParentItemIndex = parent->GetIndex();
-    putParentItemAttachType = static_cast<int>(attachType);
-    putParentItemDepthType = static_cast<int>(depthSystem->depthType);
-    parent->ReleaseAttachItem(this);
+bool BaseItem::CheckCanPutOtherScene() const {
+    return !itemData().dontPutOtherScene || !IsCharacterKind(parentItem.Get());
+}
+
+bool BaseItem::IsGivenBackAtSave() const {
+    for (const BaseItem* item = this; item; item = item->parentItem.Get()) {
+        if (!item->CheckCanPutOtherScene()) return true;
+    }
+    return false;
+}
+
+int BaseItem::SavedLayer() const { return IsGivenBackAtSave() ? Scene::LAYER_SCENE : archiveData->layer; }
+
+int BaseItem::SavedMapId() const { return IsGivenBackAtSave() ? Scene::Instance()->GetMapId() : archiveData->mapId; }
+
+// Up to the first character, unless something on the way is given back.
+bool BaseItem::ParentIsCharacterAtSave() const {
+    for (const BaseItem* item = this; item->CheckCanPutOtherScene(); item = item->parentItem.Get()) {
+        const BaseItem* parent = item->parentItem.Get();
+        if (!parent) return false;
+        if (parent->IsCharacter()) return true;
+    }
+    return false;
 }
 
 void BaseItem::ClearPutParent() {
@@ -453,18 +471,20 @@ void BaseItem::PackData(Json& object) { PackBasicData(object); }
 
 void BaseItem::PackBasicData(Json& object) {
     const ItemArchiveData& record = *archiveData;
+    const int mapId = SavedMapId();
+    const bool givenBack = !CheckCanPutOtherScene();
     object[AttributeName::INDEX] = record.index;
-    object[AttributeName::MAP_ID] = record.mapId;
+    object[AttributeName::MAP_ID] = mapId;
     object[AttributeName::ID] = itemData().id;
-    if (IsPlaceType(attachType)) {
+    if (!givenBack && IsPlaceType(attachType)) {
         const Engine::Vector3 local = GetTransform()->GetLocalPosition();
         object[AttributeName::RESET_PLACE] = 1;
         object[AttributeName::PLACE_X] = ArchiveValue::F5(local.x);
         object[AttributeName::PLACE_Y] = ArchiveValue::F5(local.y);
     }
-    object[AttributeName::LAYER] = record.layer;
+    object[AttributeName::LAYER] = SavedLayer();
     object[AttributeName::DIR_X] = record.dirX;
-    const bool onShownMap = record.mapId == Scene::Instance()->GetMapId();
+    const bool onShownMap = mapId == Scene::Instance()->GetMapId();
     const Engine::Vector3 world = GetPosition();
     object[AttributeName::X] = ArchiveValue::F5(onShownMap ? world.x : record.x);
     if (floatValue == 0 && floatY == 0 && floatRange == 0 && waterHeight == 0) {
@@ -486,7 +506,7 @@ void BaseItem::PackBasicData(Json& object) {
         PackNodes(object, AttributeName::BEHIND_NODES, depthSystem->behindNodes, record.behindNodes);
         PackNodes(object, AttributeName::BACK_NODES, depthSystem->backNodes, record.backNodes);
     }
-    if (record.mapId == ELEVATOR_MAP_ID) {
+    if (mapId == ELEVATOR_MAP_ID) {
         BaseItem* parent = parentItem.Get();
         if (parent && parent->GetScriptType() == ItemScriptTypeConst::ELEVATOR) {
             const Engine::Vector3 local = GetTransform()->GetLocalPosition();
@@ -497,11 +517,14 @@ void BaseItem::PackBasicData(Json& object) {
             object[AttributeName::LOCAL_Y] = record.localY;
         }
     }
-    if (putParentItemIndex != 0) {
-        object[AttributeName::PUT_PARENT_ITEM_INDEX] = putParentItemIndex;
-        object[AttributeName::PUT_PARENT_ITEM_ATTACH_TYPE] = putParentItemAttachType;
-        object[AttributeName::PUT_PARENT_ITEM_DEPTH_TYPE] = putParentItemDepthType;
-    }
+    if (givenBack) PackPutParent(object);
+}
+
+// The hold a character gives back at the save, for ResetState to restore on the next visit.
+void BaseItem::PackPutParent(Json& object) const {
+    object[AttributeName::PUT_PARENT_ITEM_INDEX] = parentItem->GetIndex();
+    object[AttributeName::PUT_PARENT_ITEM_ATTACH_TYPE] = static_cast<int>(attachType);
+    object[AttributeName::PUT_PARENT_ITEM_DEPTH_TYPE] = static_cast<int>(depthSystem->depthType);
 }
 
 std::string BaseItem::PackUIntList(const std::vector<std::uint32_t>& list) { return ArchiveValue::JoinUInt(list); }

@@ -321,7 +321,9 @@ public:
     bool ContainsChild(const BaseItem* item) const;
     bool ChildsContainCharacter() const;
     bool ParentIsCharacter() const;
-    void CheckCanPutOtherScene();
+    // False for an item that may not leave its map while a character holds it. The save writes such an item as
+    // given back to the map, remembering the character, and leaves the live scene as it is.
+    bool CheckCanPutOtherScene() const;
     void CheckDontPutOtherSceneItem();
     // Forgets the character the item was taken from, on the item and on its record.
     void ClearPutParent();
@@ -341,6 +343,11 @@ public:
     void SetArchiveDataPosition(float x, float y);
     virtual void PackData(Json& object);
     void PackBasicData(Json& object);
+    // Where the save writes the item: what a character gives back at the save goes on the running map's scene
+    // layer with everything it carries, and travels with no character.
+    int SavedLayer() const;
+    int SavedMapId() const;
+    bool ParentIsCharacterAtSave() const;
     static std::string PackUIntList(const std::vector<std::uint32_t>& list);
 
     // Throws Main::Model::ArchiveValueError on a value of the wrong type.
@@ -416,9 +423,6 @@ public:
     // Real time since start-up; far in the past until the first touch, so no first release is a double touch.
     float touchDownTime = -1e9f;
     float lastTouchUpTime = -1e9f;
-    std::uint32_t putParentItemIndex = 0;
-    int putParentItemAttachType = 0;
-    int putParentItemDepthType = 0;
 
 private:
     // Steps of the running motion.
@@ -431,6 +435,8 @@ private:
     Engine::Transform* ModelChild(const char* name, const char* missingWarning) const;
     static bool IsCharacterKind(const BaseItem* item);
     static bool IsAnyCharacterKind(const BaseItem* item);
+    bool IsGivenBackAtSave() const;
+    void PackPutParent(Json& object) const;
     void PlayOneOf(const std::optional<std::vector<std::string>>& sounds);
     static void UnpackKindData(const RecordFields& fields, ItemArchiveData& record);
 };

@@ -144,7 +144,8 @@ void BaseItem::TickRotateAnim() {
 }
 
 void BaseItem::LatedUpdateModelMoveAnim() {
-    if (!model || (curModelOffsetX == targetModelOffsetX && curModelOffsetY == targetModelOffsetY)) return;
+    // The offsets first: every item at rest asks each frame, and the model's handle costs a look-up.
+    if ((curModelOffsetX == targetModelOffsetX && curModelOffsetY == targetModelOffsetY) || !model) return;
     const float step = Engine::Time::GetDeltaTime() * MODEL_OFFSET_SPEED;
     curModelOffsetX = MoveTowards(curModelOffsetX, targetModelOffsetX, step);
     curModelOffsetY = MoveTowards(curModelOffsetY, targetModelOffsetY, step);

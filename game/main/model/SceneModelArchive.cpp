@@ -107,7 +107,6 @@ bool CheckSceneItems(std::vector<ArchiveContainerData>& containers, int mapId,
             return !entry.isExist && entry.itemType == item->itemData().type;
         });
         if (container != containers.end()) container->isExist = true;
-        item->CheckCanPutOtherScene();
     }
     return true;
 }
@@ -115,13 +114,15 @@ bool CheckSceneItems(std::vector<ArchiveContainerData>& containers, int mapId,
 void PackSceneItem(std::vector<ArchiveContainerData>& containers, BaseItem& item, Json& storageBox, Json& map) {
     Json object = Json::object();
     item.PackData(object);
-    const ItemArchiveData& record = *item.archiveData;
-    if (record.layer == Const::GameConst::LAYER_STORAGE_BOX || IsCharacter(record) || item.ParentIsCharacter()) {
+    const bool withCharacters = item.SavedLayer() == Const::GameConst::LAYER_STORAGE_BOX ||
+                                IsCharacter(*item.archiveData) || item.ParentIsCharacterAtSave();
+    if (withCharacters) {
         storageBox.push_back(std::move(object));
         return;
     }
-    auto container = std::find_if(containers.begin(), containers.end(), [&record](const ArchiveContainerData& entry) {
-        return entry.isExist && entry.mapId == record.mapId;
+    const int mapId = item.SavedMapId();
+    auto container = std::find_if(containers.begin(), containers.end(), [mapId](const ArchiveContainerData& entry) {
+        return entry.isExist && entry.mapId == mapId;
     });
     if (container != containers.end()) {
         container->jsonArr.push_back(std::move(object));

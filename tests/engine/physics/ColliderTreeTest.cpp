@@ -130,6 +130,20 @@ TEST_F(ColliderTreeTest, QueriesMatchAWalkOverEveryCollider) {
     EXPECT_GT(hitsSeen, 100u) << "the random scene must actually be hit";
 }
 
+// Every box was made at the origin and then put in its place: the jump must not leave the tree's bounds of
+// the box stretched out beyond that place, where every query would walk it.
+TEST_F(ColliderTreeTest, ABoxPutInPlaceAfterItWasMadeIsNotVisitedFarBeyondIt) {
+    ColliderTree* tree = ColliderTree::Of(runner.GetWorld());
+    ASSERT_NE(tree, nullptr);
+    tree->Sync();
+    for (Vector2 corner : {Vector2{1, 1}, Vector2{-1, 1}, Vector2{1, -1}, Vector2{-1, -1}}) {
+        int visited = 0;
+        const Vector2 far = corner * (WORLD_HALF * 2);
+        tree->QueryArea(far, far + Vector2{1, 1}, [&visited](const ColliderTree::Proxy&) { ++visited; });
+        EXPECT_EQ(visited, 0) << far.x << "," << far.y;
+    }
+}
+
 TEST_F(ColliderTreeTest, AWorldWithoutCollidersKeepsNoTree) {
     const World& world = runner.GetWorld();
     ASSERT_NE(ColliderTree::Of(world), nullptr);

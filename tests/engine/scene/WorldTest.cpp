@@ -60,6 +60,38 @@ private:
     Lines* journal;
 };
 
+// Writes the hooks it has, a few of them each: the passes walk only the components with a hook of theirs.
+class Journaled : public Component {
+public:
+    void OnStart() override { Write("start"); }
+    void Write(const std::string& hook) const { journal->push_back(label + ":" + hook); }
+    Lines* journal = nullptr;
+    std::string label;
+};
+
+class LateOnly : public Journaled {
+public:
+    void LateTick() override { Write("late"); }
+};
+
+class FixedOnly : public Journaled {
+public:
+    void FixedTick() override { Write("fixed"); }
+};
+
+class TicksFromItsBase : public Probe {};
+
+class HiddenTick : public Component {
+    void Tick() override {}
+};
+
+static_assert(!FrameHooksOf<Journaled>().tick && !FrameHooksOf<Journaled>().lateTick &&
+              !FrameHooksOf<Journaled>().fixedTick);
+static_assert(!FrameHooksOf<LateOnly>().tick && FrameHooksOf<LateOnly>().lateTick);
+static_assert(FrameHooksOf<FixedOnly>().fixedTick && !FrameHooksOf<FixedOnly>().lateTick);
+static_assert(FrameHooksOf<TicksFromItsBase>().tick && FrameHooksOf<TicksFromItsBase>().fixedTick);
+static_assert(FrameHooksOf<HiddenTick>().tick && !FrameHooksOf<HiddenTick>().lateTick);
+
 class WorldTest : public ::testing::Test {
 protected:
     Probe* AddProbe(GameObject* object, const std::string& label) {
@@ -379,6 +411,31 @@ TEST_F(WorldTest, ComponentsAddedDuringAPassFirstRunNextFrame) {
                      [&prefix](const std::string& line) { return line.starts_with(prefix + ":"); });
         EXPECT_EQ(own, (Lines{prefix + ":start", prefix + ":tick", prefix + ":late"})) << label;
     }
+}
+
+TEST_F(WorldTest, EachPassRunsTheComponentsWithItsHookInCreationOrderAndEveryOneStarts) {
+    const auto add = [this]<typename T>(T* component, const std::string& label) {
+        component->journal = &journal;
+        component->label = label;
+    };
+    add(GameObject::Create("a")->AddComponent<LateOnly>(), "a");
+    add(GameObject::Create("b")->AddComponent<Journaled>(), "b");
+    AddProbe(GameObject::Create("c"), "c");
+    add(GameObject::Create("d")->AddComponent<FixedOnly>(), "d");
+    GameObject* later = GameObject::Create("e");
+    later->SetActive(false);
+    add(later->AddComponent<Journaled>(), "e");
+    add(GameObject::Create("f")->AddComponent<TicksFromItsBase>(), "f");
+
+    runner.RunFrames(2, 0.02f);
+    EXPECT_EQ(journal, (Lines{"c:create", "a:start", "b:start", "c:start", "c:tick", "d:start", "f:start", "f:tick",
+                              "a:late", "c:late", "f:late", "c:fixed", "d:fixed", "f:fixed", "c:tick", "f:tick",
+                              "a:late", "c:late", "f:late"}));
+
+    journal.clear();
+    later->SetActive(true);
+    runner.Frame(0.0f);
+    EXPECT_EQ(journal, (Lines{"c:tick", "e:start", "f:tick", "a:late", "c:late", "f:late"}));
 }
 
 TEST_F(WorldTest, OnStartRunsOnceBeforeTheFirstTick) {

@@ -152,30 +152,90 @@ TEST_F(BaseItemTest, AttachRefusesItselfASecondParentAndLyingForNonCharacters) {
     EXPECT_EQ(cup->GetTransform()->GetParent(), GetScene()->map->sceneLayerItem.Get());
 }
 
-TEST_F(BaseItemTest, AKeepsakeHeldByACharacterStaysOnItsMap) {
+TEST_F(BaseItemTest, AKeepsakeHeldByACharacterIsSavedAsGivenBackAndStaysInTheHand) {
     BuildHome();
     BaseItem* character = ItemOfKind("character1");
     BaseItem* keepsake = ItemOfKind("keepsake");
+    BaseItem* cup = ItemOfKind("cup");
     ASSERT_TRUE(character->AttachItem(keepsake, DepthType::Front, BaseItem::AttachType::RightHandTake, true));
+    ASSERT_TRUE(character->AttachItem(cup, DepthType::Front, BaseItem::AttachType::LeftHandTake, true));
     EXPECT_TRUE(keepsake->ParentIsCharacter());
-    EXPECT_TRUE(character->ChildsContainCharacter() == false);
+    EXPECT_FALSE(keepsake->CheckCanPutOtherScene());
+    EXPECT_TRUE(cup->CheckCanPutOtherScene());
 
-    keepsake->CheckCanPutOtherScene();
-    EXPECT_FALSE(keepsake->parentItem);
-    EXPECT_EQ(keepsake->putParentItemIndex, character->GetIndex());
-    EXPECT_EQ(keepsake->putParentItemAttachType, static_cast<int>(BaseItem::AttachType::RightHandTake));
-    EXPECT_EQ(keepsake->putParentItemDepthType, static_cast<int>(DepthType::Front));
     const Json record = Packed(keepsake);
     EXPECT_EQ(record["69"], character->GetIndex());
-    EXPECT_EQ(record["70"], 4);
+    EXPECT_EQ(record["70"], static_cast<int>(BaseItem::AttachType::RightHandTake));
+    EXPECT_EQ(record["71"], static_cast<int>(DepthType::Front));
+    EXPECT_EQ(record["4"], 0);
+    EXPECT_EQ(record["54"], 1);
+    EXPECT_EQ(Packed(character)["9"], std::to_string(cup->GetIndex()) + ",3");
+    EXPECT_FALSE(Packed(cup).contains("69"));
+    EXPECT_EQ(keepsake->parentItem.Get(), character);
+    EXPECT_EQ(keepsake->attachType, BaseItem::AttachType::RightHandTake);
+    EXPECT_EQ(character->depthSystem->frontNodes,
+              (std::vector<DepthSystem*>{keepsake->depthSystem.get(), cup->depthSystem.get()}));
 
     // Dropping the character into the box leaves what may not travel behind.
-    ASSERT_TRUE(character->AttachItem(keepsake, DepthType::Front, BaseItem::AttachType::RightHandTake, true));
     GetScene()->AttachItemToLayer(character, 9);
     character->CheckDontPutOtherSceneItem();
     EXPECT_FALSE(keepsake->parentItem);
     EXPECT_EQ(keepsake->archiveData->layer, 0);
     EXPECT_EQ(keepsake->archiveData->mapId, 1);
+    EXPECT_TRUE(keepsake->CheckCanPutOtherScene());
+    EXPECT_FALSE(Packed(keepsake).contains("69"));
+}
+
+// A cart that may not leave the map, held by a character riding the elevator: the save gives it back to map 1
+// with what it carries, but a character on it travels on with what that character holds.
+TEST_F(BaseItemTest, WhatAGivenBackItemCarriesIsSavedOnTheMapWithIt) {
+    AddKind("cart", 0, "cart", 0.5f).dontPutOtherScene = true;
+    SetMap(1, {Placement("keepsake", 4, 1), Placement("cart", 8, 1), Placement("cup", 3, 1), Placement("chair", 5, 1),
+               Placement("table", 10, 1), Placement("elevator", 30, 1)});
+    SetStorageBox({"character1,1,0,0", "character3,1,0,0"});
+    StartGame();
+    ASSERT_TRUE(BuildScene(1));
+    BaseItem* adult = ItemOfKind("character1");
+    BaseItem* child = ItemOfKind("character3");
+    BaseItem* cart = ItemOfKind("cart");
+    GetScene()->AttachItemToLayer(adult, 0);
+    GetScene()->AttachItemToLayer(child, 0);
+    ASSERT_TRUE(ItemOfKind("elevator")->AttachItem(adult, DepthType::Behind, BaseItem::AttachType::Place, true));
+    ASSERT_TRUE(adult->AttachItem(cart, DepthType::Front, BaseItem::AttachType::RightHandTake, true));
+    ASSERT_TRUE(cart->AttachItem(child, DepthType::Behind, BaseItem::AttachType::Place, true));
+    ASSERT_TRUE(child->AttachItem(ItemOfKind("cup"), DepthType::Front, BaseItem::AttachType::LeftHandTake, true));
+    ASSERT_TRUE(cart->AttachItem(ItemOfKind("chair"), DepthType::Behind, BaseItem::AttachType::Pack, true));
+    ASSERT_TRUE(
+        ItemOfKind("table")->AttachItem(ItemOfKind("keepsake"), DepthType::Front, BaseItem::AttachType::Place, true));
+    adult->SetLayer(0, 101);
+
+    GetScene()->SaveMapArchive();
+
+    const Json archive = SavedArchive();
+    ASSERT_TRUE(archive.is_object());
+    struct Case {
+        const char* kind;
+        int mapId;
+        const char* list;
+    };
+    const Case cases[] = {
+        {"character1", 101, "sbData"}, {"cart", 1, "mapsData"},  {"character3", 1, "sbData"},
+        {"cup", 1, "sbData"},          {"chair", 1, "mapsData"}, {"keepsake", 1, "mapsData"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const BaseItem* item = ItemOfKind(c.kind);
+        const Json& list = std::string(c.list) == "sbData" ? archive["sbData"] : archive["mapsData"][0]["data"];
+        const Json* record = SavedRecord(list, item->GetIndex());
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ((*record)["54"], c.mapId);
+        EXPECT_EQ((*record)["4"], 0);
+        EXPECT_EQ(record->contains("69"), item == cart);
+    }
+    EXPECT_FALSE(SavedRecord(archive["sbData"], adult->GetIndex())->contains("9"));
+    EXPECT_FALSE(SavedRecord(archive["mapsData"][0]["data"], cart->GetIndex())->contains("57"));
+    EXPECT_EQ(cart->parentItem.Get(), adult);
+    EXPECT_EQ(cart->archiveData->mapId, 101);
 }
 
 TEST_F(BaseItemTest, ABabyEnteringTheBoxAlsoLeavesWhatMayNotTravelBehind) {

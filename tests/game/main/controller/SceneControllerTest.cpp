@@ -165,6 +165,76 @@ TEST_F(SceneControllerTest, LosingFocusInASceneSavesWithoutChangingPlace) {
     EXPECT_EQ(Controller().sceneType, SceneType::SCENE_2);
 }
 
+// Character1 taken out of the box onto map 1, a keepsake that may not leave the map in its right hand.
+class SceneControllerKeepsakeTest : public SceneControllerTest {
+protected:
+    SceneControllerKeepsakeTest() {
+        AddKind("keepsake", 0, "keepsake", 0.3f).dontPutOtherScene = true;
+        SetMap(1, {Placement("chair", 5, 1), Placement("table", 10, 1), Placement("keepsake", 4, 1)});
+    }
+
+    void HandTheKeepsake() {
+        StartGame();
+        GoTo(SceneType::SCENE_1);
+        Component::BaseItem* character = ItemOfKind("character1");
+        GetScene()->AttachItemToLayer(character, View::Scene::LAYER_SCENE);
+        GetScene()->storageBox->RemoveItem(character, true);
+        ASSERT_TRUE(character->AttachItem(ItemOfKind("keepsake"), Component::DepthType::Front,
+                                          Component::BaseItem::AttachType::RightHandTake, true));
+        ItemOfKind("keepsake")->SetLocalPosition(0.25f, -0.5f);
+    }
+
+    static void ExpectInTheHand(Component::BaseItem* keepsake, Component::BaseItem* character) {
+        ASSERT_TRUE(keepsake && character);
+        EXPECT_EQ(keepsake->parentItem.Get(), character);
+        EXPECT_EQ(keepsake->attachType, Component::BaseItem::AttachType::RightHandTake);
+        EXPECT_EQ(keepsake->depthSystem->depthType, Component::DepthType::Front);
+        EXPECT_EQ(character->depthSystem->frontNodes,
+                  std::vector<Component::DepthSystem*>{keepsake->depthSystem.get()});
+    }
+};
+
+TEST_F(SceneControllerKeepsakeTest, LosingFocusSavesTheKeepsakeAsGivenBackAndLeavesItInTheHand) {
+    HandTheKeepsake();
+    Component::BaseItem* character = ItemOfKind("character1");
+    Component::BaseItem* keepsake = ItemOfKind("keepsake");
+    Engine::Transform* holder = keepsake->GetTransform()->GetParent();
+
+    Runner().SetFocus(false);
+    Frames(1);
+    Runner().SetFocus(true);
+    Frames(1);
+
+    ExpectInTheHand(keepsake, character);
+    EXPECT_EQ(keepsake->GetTransform()->GetParent(), holder);
+    EXPECT_EQ(keepsake->GetTransform()->GetLocalPosition().XY(), (Engine::Vector2{0.25f, -0.5f}));
+    EXPECT_EQ(keepsake->archiveData->layer, 0);
+    EXPECT_EQ(keepsake->archiveData->mapId, 1);
+    const Json archive = SavedArchive();
+    ASSERT_TRUE(archive.is_object());
+    ASSERT_EQ(archive["mapsData"][0]["key"], "1");
+    const Json* onMap = SavedRecord(archive["mapsData"][0]["data"], keepsake->GetIndex());
+    ASSERT_NE(onMap, nullptr);
+    EXPECT_EQ((*onMap)["69"], character->GetIndex());
+    EXPECT_EQ((*onMap)["70"], static_cast<int>(Component::BaseItem::AttachType::RightHandTake));
+    EXPECT_EQ((*onMap)["71"], static_cast<int>(Component::DepthType::Front));
+    EXPECT_EQ(SavedRecord(archive["sbData"], keepsake->GetIndex()), nullptr);
+    const Json* stored = SavedRecord(archive["sbData"], character->GetIndex());
+    ASSERT_NE(stored, nullptr);
+    EXPECT_FALSE(stored->contains("9"));
+}
+
+TEST_F(SceneControllerKeepsakeTest, BackInThePlaceTheCharacterHoldsTheKeepsakeAgain) {
+    HandTheKeepsake();
+    Runner().SetFocus(false);
+    Frames(1);
+    GoTo(SceneType::MAP_VIEW);
+    GoTo(SceneType::SCENE_1);
+
+    ExpectInTheHand(ItemOfKind("keepsake"), ItemOfKind("character1"));
+    EXPECT_EQ(ItemOfKind("keepsake")->archiveData->putParentItemIndex, 0u);
+}
+
 TEST_F(SceneControllerTest, TheCurtainFadesInForASecondEvenOverOneLongFrameThenFadesOut) {
     StartGame();
     ASSERT_TRUE(ChangeDone());

@@ -29,11 +29,14 @@ ItemData Kind(const std::string& id, int scriptType, int type = 0) {
 }
 
 std::vector<ItemData> Kinds() {
-    return {Kind("chair", 0),  Kind("man", 1),     Kind("baby", 123),   Kind("lift", 73, LIFT_TYPE),
-            Kind("board", 2),  Kind("tee", 14),    Kind("cabinet", 20), Kind("rotator", 107),
-            Kind("bread", 30), Kind("cup", 36),    Kind("glass", 144),  Kind("rail", 257),
-            Kind("key", 42),   Kind("keybox", 43), Kind("cat", 220),    Kind("maker", 250),
-            Kind("椅子", 0)};
+    std::vector<ItemData> kinds = {
+        Kind("chair", 0),   Kind("man", 1),      Kind("baby", 123),    Kind("lift", 73, LIFT_TYPE), Kind("board", 2),
+        Kind("tee", 14),    Kind("cabinet", 20), Kind("rotator", 107), Kind("bread", 30),           Kind("cup", 36),
+        Kind("glass", 144), Kind("rail", 257),   Kind("key", 42),      Kind("keybox", 43),          Kind("cat", 220),
+        Kind("maker", 250), Kind("椅子", 0)};
+    // A character gives the glass back to its map at a save.
+    for (ItemData& kind : kinds) kind.dontPutOtherScene = kind.id == "glass";
+    return kinds;
 }
 
 // Every field set, with a position, floats and texts that each kind writes in its own form.
@@ -138,9 +141,9 @@ ArchiveScene::ArchiveScene(Elevator elevator) : model(SceneModel::Instance()) {
     floating->floatY = 1.25f;
     floating->waterHeight = 2.5f;
     floating->forceStand = true;
-    floating->putParentItemIndex = 1001;
-    floating->putParentItemAttachType = 1;
-    floating->putParentItemDepthType = 2;
+    // The man gives it back to the map at the save.
+    floating->parentItem = man;
+    floating->attachType = BaseItem::AttachType::Place;
     if (elevator == Elevator::Here) {
         BaseItem* lift = live("lift", 1006, 1, 0);
         live("chair", 1007, 101, 0)->parentItem = lift;

@@ -12,7 +12,9 @@ namespace TestSupport {
 // A world that holds every value form the archive writes: stored maps with records of every
 // kind, live items routed to each list, a record this run could not build and the cameras. Its
 // save, and the memory that save loaded into, were written to tests/fixtures/archive by the
-// writer and reader of 7a3b91a (nlohmann and zlib), for the new ones to be held to them.
+// writer and reader of 7a3b91a (nlohmann and zlib), for the new ones to be held to them. The glass's
+// record was written again once the save gave back what a character may not take along instead of
+// carrying a put-parent over from an earlier save.
 class ArchiveScene {
 public:
     enum class Elevator { Here, Away };

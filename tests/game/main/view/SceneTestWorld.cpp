@@ -9,9 +9,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/Client.h"
+#include "game/core/Compressor.h"
 #include "game/core/StartUpScene.h"
 #include "game/main/controller/SceneController.h"
 #include "game/main/model/SceneModel.h"
+#include "game/managers/SaveManager.h"
 #include "tests/support/ConfigBundle.h"
 #include "tests/support/UiLayout.h"
 #include "tests/tools/packer/PackedTable.h"
@@ -193,6 +195,19 @@ std::vector<std::string> SceneTestWorld::Places(bool withBoxPlaces) const {
 SceneTestWorld::BaseItem* SceneTestWorld::ItemOfKind(const std::string& id) const {
     for (BaseItem* item : LiveItems()) {
         if (item->itemData().id == id) return item;
+    }
+    return nullptr;
+}
+
+SceneTestWorld::Json SceneTestWorld::SavedArchive() {
+    const std::optional<std::vector<std::uint8_t>> bytes = Game::Manager::SaveManager::Instance()->LoadArchive();
+    if (!bytes) return nullptr;
+    return Json::parse(Game::Utils::Compressor::UnCompress(*bytes).value_or("null"));
+}
+
+const SceneTestWorld::Json* SceneTestWorld::SavedRecord(const Json& records, std::uint32_t index) {
+    for (const Json& record : records) {
+        if (record["0"] == index) return &record;
     }
     return nullptr;
 }

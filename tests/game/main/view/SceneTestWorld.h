@@ -77,6 +77,10 @@ protected:
     // characters in the order of the heights they were at in the scene shown before.
     std::vector<std::string> Places(bool withBoxPlaces = true) const;
     BaseItem* ItemOfKind(const std::string& id) const;
+    // The archive file as JSON; null without a file.
+    static Json SavedArchive();
+    // The record of that index in an array of the archive, or none.
+    static const Json* SavedRecord(const Json& records, std::uint32_t index);
 
     BundleWriter bundles{readOnly.Path()};
     std::vector<ItemData> kinds;
