@@ -382,9 +382,6 @@ bool BaseItem::ParentIsCharacterAtSave() const {
 }
 
 void BaseItem::ClearPutParent() {
-    putParentItemIndex = 0;
-    putParentItemAttachType = 0;
-    putParentItemDepthType = 0;
     archiveData->putParentItemIndex = 0;
     archiveData->putParentItemAttachType = 0;
     archiveData->putParentItemDepthType = 0;

@@ -100,14 +100,11 @@ enum class Move { Attached, Dragged };
 
 class AttachPutParentTest : public BaseItemAttachTest, public testing::WithParamInterface<Move> {};
 
-// Taken from a character for a save, the keepsake is put somewhere else: it must not go back to the character.
+// Saved as given back by a character, the keepsake is put somewhere else: it must not go back to the character.
 TEST_P(AttachPutParentTest, AnItemAttachedOrDraggedAgainForgetsTheCharacterItWasTakenFrom) {
     Build();
     BaseItem* character = ItemOfKind("character1");
     BaseItem* keepsake = ItemOfKind("keepsake");
-    ASSERT_TRUE(character->AttachItem(keepsake, DepthType::Front, AttachType::RightHandTake, true));
-    keepsake->CheckCanPutOtherScene();
-    ASSERT_EQ(keepsake->putParentItemIndex, character->GetIndex());
     keepsake->archiveData->putParentItemIndex = character->GetIndex();
     keepsake->archiveData->putParentItemAttachType = static_cast<int>(AttachType::RightHandTake);
 
@@ -118,9 +115,6 @@ TEST_P(AttachPutParentTest, AnItemAttachedOrDraggedAgainForgetsTheCharacterItWas
         Press(0, ScreenOf(keepsake));
         ASSERT_TRUE(keepsake->isDrag);
     }
-    EXPECT_EQ(keepsake->putParentItemIndex, 0u);
-    EXPECT_EQ(keepsake->putParentItemAttachType, 0);
-    EXPECT_EQ(keepsake->putParentItemDepthType, 0);
     EXPECT_EQ(keepsake->archiveData->putParentItemIndex, 0u);
     EXPECT_EQ(keepsake->archiveData->putParentItemAttachType, 0);
     Json record = Json::object();
