@@ -269,6 +269,7 @@ float BaseItem::GetHeight() const {
 bool BaseItem::AttachItem(BaseItem* item, DepthType depthType, AttachType type, bool updatePosition) {
     if (!item || item->parentItem || item == this) return false;
     if (IsLieType(type) && !IsCharacterKind(item)) return false;
+    if ((IsLieType(type) || type == AttachType::Sit) && IsCharacterKind(item) && !item->TakePose(type)) return false;
     const ItemData& kind = itemData();
     const bool sitOnPoint = kind.sitType == 1 || kind.sitType == 3;
     switch (type) {
@@ -286,14 +287,14 @@ bool BaseItem::AttachItem(BaseItem* item, DepthType depthType, AttachType type, 
             break;
         case AttachType::Sit:
             item->SetParent(sitOnPoint ? GetSitPoint() : model ? model.Get() : GetTransform());
-            if (updatePosition && sitOnPoint) item->SetLocalPosition(0, 0);
+            if (updatePosition && sitOnPoint) SetPoseOffset(*item, type);
             break;
         case AttachType::LieLeft:
         case AttachType::LieRight:
         case AttachType::LieCenter:
         case AttachType::LieCenterB:
             item->SetParent(GetLiePoint());
-            if (updatePosition) item->SetLocalPosition(0, 0);
+            if (updatePosition) SetPoseOffset(*item, type);
             break;
         case AttachType::Pack:
             item->SetParent(model ? model.Get() : GetTransform());
@@ -312,6 +313,15 @@ bool BaseItem::AttachItem(BaseItem* item, DepthType depthType, AttachType type, 
     item->OnAttachItemComplete(updatePosition);
     if (archiveData->layer == Scene::LAYER_STORAGE_BOX) CheckDontPutOtherSceneItem();
     return true;
+}
+
+bool BaseItem::TakePose(AttachType) { return false; }
+
+Engine::Vector2 BaseItem::PoseOffset(AttachType) const { return {0, 0}; }
+
+void BaseItem::SetPoseOffset(BaseItem& item, AttachType type) {
+    const Engine::Vector2 offset = item.PoseOffset(type);
+    item.SetLocalPosition(offset.x, offset.y);
 }
 
 void BaseItem::SetChildItemLayer(BaseItem* item, int layer, int mapId) { item->SetLayer(layer, mapId); }

@@ -313,6 +313,11 @@ public:
 
     // The item tree.
     virtual bool AttachItem(BaseItem* item, DepthType depthType, AttachType type, bool updatePosition);
+    // A character's side of being seated or laid down: it takes the pose of the attach type, or answers false;
+    // the base has no poses.
+    virtual bool TakePose(AttachType type);
+    // Where a seated or lying item rests under the seat's or bed's point.
+    virtual Engine::Vector2 PoseOffset(AttachType type) const;
     virtual void SetChildItemLayer(BaseItem* item, int layer, int mapId);
     virtual void OnAttachItemComplete(bool updatePosition);
     virtual void ReleaseAttachItem(BaseItem* item);
@@ -425,6 +430,7 @@ public:
     float lastTouchUpTime = -1e9f;
 
 private:
+    static void SetPoseOffset(BaseItem& item, AttachType type);
     // Steps of the running motion.
     void TickFreeFall();
     void TickRebound();

@@ -62,6 +62,8 @@ public:
 
     // Poses and the limbs' swing.
     void ChangeAnimation(Character::CharacterAnimator::AnimName pose);
+    bool TakePose(AttachType type) override;
+    Engine::Vector2 PoseOffset(AttachType type) const override;
     void LateTick() override;
     virtual void TickParts();
     void OnMove() override;

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "game/items/character/CharacterItem.h"
 
 namespace Game::Component {
@@ -6,6 +8,54 @@ using PowerDir = Character::CharacterAnimator::PowerDir;
 
 void CharacterItem::ChangeAnimation(Character::CharacterAnimator::AnimName pose) {
     if (animator) animator->ChangeAnimation(pose);
+}
+
+namespace {
+
+constexpr float CHILD_LIE_SIDE_X = 0.305f;
+constexpr float CHILD_LIE_CENTER_Y = 0.742f;
+
+std::optional<Character::CharacterAnimator::AnimName> PoseOf(BaseItem::AttachType type) {
+    using AnimName = Character::CharacterAnimator::AnimName;
+    switch (type) {
+        case BaseItem::AttachType::Sit:
+            return AnimName::Sit;
+        case BaseItem::AttachType::LieLeft:
+            return AnimName::LieLeft;
+        case BaseItem::AttachType::LieRight:
+            return AnimName::LieRight;
+        case BaseItem::AttachType::LieCenter:
+            return AnimName::LieCenter;
+        case BaseItem::AttachType::LieCenterB:
+            return AnimName::LieCenterB;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+bool CharacterItem::TakePose(AttachType type) {
+    const auto pose = PoseOf(type);
+    if (!animator || !pose) return false;
+    animator->ChangeAnimation(*pose);
+    return true;
+}
+
+Engine::Vector2 CharacterItem::PoseOffset(AttachType attachType) const {
+    if (attachType == AttachType::Sit) return {0, -sitY};
+    if (type != Type::Child) return {0, 0};
+    switch (attachType) {
+        case AttachType::LieLeft:
+            return {-CHILD_LIE_SIDE_X, 0};
+        case AttachType::LieRight:
+            return {CHILD_LIE_SIDE_X, 0};
+        case AttachType::LieCenter:
+        case AttachType::LieCenterB:
+            return {0, CHILD_LIE_CENTER_Y};
+        default:
+            return {0, 0};
+    }
 }
 
 void CharacterItem::LateTick() {

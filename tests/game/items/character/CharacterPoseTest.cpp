@@ -382,5 +382,60 @@ TEST_F(CharacterPoseTest, SitCandidatesAndTheLegTriggers) {
     EXPECT_FALSE(adult->rightLeg->legTrigger->IsTrigger());
 }
 
+// The cup stands in for a seat that seats on its point and for a bed.
+class CharacterSeatTest : public CharacterPoseTest {
+protected:
+    void SetUp() override {
+        Kind("cup").sitType = 1;
+        CharacterPoseTest::SetUp();
+    }
+};
+
+// Seated on a seat's point a character rests its sit height below it; laid on a bed a child lies off the bed's
+// point on the side of its pose and an adult on it; each takes the pose of the way it is attached.
+TEST_F(CharacterSeatTest, ASeatedOrLyingCharacterTakesThePoseAndRestsWhereItsKindDoes) {
+    using AttachType = BaseItem::AttachType;
+    struct Case {
+        const char* who;
+        AttachType type;
+        AnimName pose;
+        Engine::Vector2 offset;
+    };
+    const Case cases[] = {
+        {"adult", AttachType::Sit, AnimName::Sit, {0, -CharacterItem::ADULT_SIT_Y}},
+        {"kid", AttachType::Sit, AnimName::Sit, {0, -CharacterItem::CHILD_SIT_Y}},
+        {"adult", AttachType::LieLeft, AnimName::LieLeft, {0, 0}},
+        {"adult", AttachType::LieCenter, AnimName::LieCenter, {0, 0}},
+        {"kid", AttachType::LieLeft, AnimName::LieLeft, {-0.305f, 0}},
+        {"kid", AttachType::LieRight, AnimName::LieRight, {0.305f, 0}},
+        {"kid", AttachType::LieCenter, AnimName::LieCenter, {0, 0.742f}},
+        {"kid", AttachType::LieCenterB, AnimName::LieCenterB, {0, 0.742f}},
+    };
+    BaseItem* seat = ItemOfKind("cup");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.who) + " " + std::to_string(static_cast<int>(c.type)));
+        CharacterItem* character = Character(c.who);
+        ASSERT_TRUE(seat->AttachItem(character, DepthType::Front, c.type, true));
+        EXPECT_EQ(character->animator->animName, c.pose);
+        const Engine::Vector3 at = character->GetTransform()->GetLocalPosition();
+        EXPECT_NEAR(at.x, c.offset.x, 1e-5f);
+        EXPECT_NEAR(at.y, c.offset.y, 1e-5f);
+        seat->ReleaseAttachItem(character);
+        character->ChangeAnimation(AnimName::Idle);
+    }
+}
+
+TEST_F(CharacterSeatTest, OnlyACharacterLiesDownAndACharacterWithoutLimbsIsNeitherSeatedNorLaidDown) {
+    using AttachType = BaseItem::AttachType;
+    BaseItem* bed = ItemOfKind("cup");
+    CharacterItem* adult = Adult();
+    EXPECT_FALSE(Character("kid")->AttachItem(bed, DepthType::Front, AttachType::LieLeft, true));
+    adult->animator.reset();
+    for (const AttachType type : {AttachType::Sit, AttachType::LieLeft, AttachType::LieCenterB}) {
+        EXPECT_FALSE(bed->AttachItem(adult, DepthType::Front, type, true)) << static_cast<int>(type);
+        EXPECT_EQ(adult->parentItem.Get(), nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace Game::Component
