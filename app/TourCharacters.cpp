@@ -1,10 +1,9 @@
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <limits>
 #include <optional>
 #include <string>
 
+#include "app/LimbSwing.h"
 #include "app/Tour.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -47,8 +46,6 @@ constexpr int SWING_FRAMES = 12;
 constexpr int HOLD_FRAMES = 30;
 // A fall flings the arms up; they are at rest again within this.
 constexpr int LIMBS_REST_FRAMES = 90;
-// Degrees away from rest that a person sees as a swinging limb.
-constexpr float LEAST_SWING = 5;
 
 StorageBox* OpenBox() {
     Scene* scene = Scene::Instance();
@@ -66,18 +63,6 @@ Engine::Vector2 AreaPoint(const Engine::BoxCollider2D& area, float u, float v) {
     const Engine::Vector2 offset = area.GetOffset();
     const Engine::Vector2 size = area.GetSize();
     return area.GetTransform()->TransformPoint({offset.x + u * size.x, offset.y + v * size.y, 0}).XY();
-}
-
-bool Swings(float angle, float rest) { return std::fabs(angle - rest) > LEAST_SWING; }
-
-bool LimbsSwing(const CharacterItem& character) {
-    for (const auto* hand : {character.leftHand.get(), character.rightHand.get()}) {
-        if (hand && Swings(hand->upperAngle, hand->normalUpperAngle)) return true;
-    }
-    for (const auto* leg : {character.leftLeg.get(), character.rightLeg.get()}) {
-        if (leg && Swings(leg->upperAngle, leg->normalUpperAngle)) return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -98,7 +83,7 @@ bool Tour::OpenTheStorageBox() {
     TapAt(ScreenOf(box->btn->GetTransform()->GetPosition()));
     Frames(BOX_SLIDE_FRAMES);
     if (!OpenBox() || box->difValX != Scene::sbOpenX) return Fail("opening the storage box: it did not slide open");
-    const auto inView = std::count_if(box->items.begin(), box->items.end(), [this](const auto& character) {
+    const auto inView = std::count_if(box->items.begin(), box->items.end(), [](const auto& character) {
         return character && InView(character->model->GetPosition());
     });
     if (inView < LEAST_CHARACTERS_IN_VIEW) {
@@ -201,7 +186,7 @@ bool Tour::SwingTheCharacter() {
     if (!character || !character->isDrag) return Fail("swinging a character: none is held");
     const Engine::Vector2 landing{LANDING_SHARE * static_cast<float>(Engine::Screen::GetWidth()), fingerAt.y};
     MoveFinger(fingerAt + (landing - fingerAt) * 0.5f, SWING_FRAMES);
-    if (!LimbsSwing(*character)) {
+    if (!LimbSwing::IsSeen(*character)) {
         return Fail("swinging a character: the limbs of " + character->itemData().id + " hang still in the pull");
     }
     return true;

@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-
+#include "app/LimbSwing.h"
 #include "bench/DragFingers.h"
 #include "bench/PackedPlace.h"
 #include "engine/core/Log.h"
@@ -28,20 +27,6 @@ constexpr float TAKE_ZONE_MAX = 0.65f;
 // frame, fast enough for the limbs to swing, and clear of the edges that scroll the camera.
 constexpr float SWEEP_SHARE = 0.12f;
 constexpr int SWEEP_FRAMES = 20;
-// Degrees away from rest that show a swinging limb.
-constexpr float LEAST_SWING = 5;
-
-bool Swings(float angle, float rest) { return std::fabs(angle - rest) > LEAST_SWING; }
-
-bool LimbsSwing(const CharacterItem& character) {
-    for (const auto* hand : {character.leftHand.get(), character.rightHand.get()}) {
-        if (hand && Swings(hand->upperAngle, hand->normalUpperAngle)) return true;
-    }
-    for (const auto* leg : {character.leftLeg.get(), character.rightLeg.get()}) {
-        if (leg && Swings(leg->upperAngle, leg->normalUpperAngle)) return true;
-    }
-    return false;
-}
 
 int CharactersInView() {
     int seen = 0;
@@ -57,7 +42,7 @@ int CharactersInView() {
 bool DraggedLimbsSwing() {
     for (const auto& item : Scene::Instance()->items) {
         const auto* character = dynamic_cast<const CharacterItem*>(item.Get());
-        if (character && character->isDrag && !LimbsSwing(*character)) return false;
+        if (character && character->isDrag && !LimbSwing::IsSeen(*character)) return false;
     }
     return true;
 }
@@ -79,9 +64,7 @@ public:
     bool Ready() const { return built && fingers.Count() == dragged && Bench::DragFingers::DraggedItems() == dragged; }
 
     void Frame(int frame) {
-        const float phase = static_cast<float>(frame % SWEEP_FRAMES) / SWEEP_FRAMES;
-        const float wave = 1 - 4 * std::fabs(phase - 0.5f);
-        fingers.MoveBy(wave * SWEEP_SHARE * static_cast<float>(Engine::Screen::GetWidth()));
+        fingers.Sweep(frame, SWEEP_FRAMES, SWEEP_SHARE);
         place.Frame();
     }
 
@@ -102,29 +85,6 @@ private:
     Bench::PackedPlace place;
     Bench::DragFingers fingers;
 };
-
-// The build of a place of a hundred items and the given characters, from the map's layout to the running scene;
-// every character instantiates the character model and fits its parts.
-void BM_BuildPlaceWithCharacters(benchmark::State& state) {
-    const Engine::LogCapture quiet;
-    const int characterCount = static_cast<int>(state.range(0));
-    Bench::PackedPlace setup(FOLDER, ITEM_COUNT, characterCount);
-    for (auto _ : state) {
-        if (!setup.Build()) {
-            state.SkipWithError("the scene did not build");
-            break;
-        }
-        state.PauseTiming();
-        setup.Clear();
-        state.ResumeTiming();
-    }
-    state.counters["characters"] = characterCount;
-}
-BENCHMARK(BM_BuildPlaceWithCharacters)
-    ->ArgName("characters")
-    ->Arg(1)
-    ->Arg(CHARACTER_COUNT)
-    ->Unit(benchmark::kMillisecond);
 
 // One frame of the running place with its ten characters in view while fingers sweep the given number of them
 // across the room, their limbs swinging.

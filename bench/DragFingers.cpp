@@ -1,5 +1,7 @@
 #include "bench/DragFingers.h"
 
+#include <cmath>
+
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/Device.h"
@@ -39,6 +41,12 @@ void DragFingers::MoveBy(float offset) const {
     for (int finger = 0; finger < Count(); ++finger) {
         Engine::Input::PointerMove(finger, fingers[finger] + Engine::Vector2{offset, 0});
     }
+}
+
+void DragFingers::Sweep(int frame, int period, float share) const {
+    const float phase = static_cast<float>(frame % period) / static_cast<float>(period);
+    const float wave = 1 - 4 * std::fabs(phase - 0.5f);
+    MoveBy(wave * share * static_cast<float>(Engine::Screen::GetWidth()));
 }
 
 int DragFingers::DraggedItems() {

@@ -21,6 +21,9 @@ public:
     void TakeItems(int count, float minShare, float maxShare, const Wanted& wanted);
     // Every finger this many pixels right of where it went down.
     void MoveBy(float offset) const;
+    // Every finger on a triangle wave through where it went down, this share of the screen's width to either side,
+    // there and back in period frames; frame counts them.
+    void Sweep(int frame, int period, float share) const;
     int Count() const { return static_cast<int>(fingers.size()); }
     // The items of the scene that a finger drags now.
     static int DraggedItems();

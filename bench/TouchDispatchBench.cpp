@@ -48,11 +48,7 @@ public:
     void MoveFingers(int frame) { fingers.MoveBy(frame % 2 == 0 ? WIGGLE_PIXELS : 0); }
 
     // Over the items to either side and back, so the held items keep meeting and leaving others.
-    void SweepFingers(int frame) {
-        const float phase = static_cast<float>(frame % SWEEP_FRAMES) / SWEEP_FRAMES;
-        const float wave = 1 - 4 * std::fabs(phase - 0.5f);
-        fingers.MoveBy(wave * SWEEP_SHARE * static_cast<float>(Engine::Screen::GetWidth()));
-    }
+    void SweepFingers(int frame) { fingers.Sweep(frame, SWEEP_FRAMES, SWEEP_SHARE); }
 
     // The colliders the held items touch, to count how many contacts a frame starts or ends.
     std::set<const Engine::BoxCollider2D*> HeldContacts() const {
