@@ -26,7 +26,6 @@
 #include "engine/ui/ErrorScreen.h"
 #include "engine/ui/Image.h"
 #include "game/core/ClientConfig.h"
-#include "game/core/const/LayerConst.h"
 #include "game/main/controller/SceneController.h"
 #include "game/main/model/SceneModel.h"
 #include "game/main/view/PromoView.h"
@@ -37,8 +36,6 @@
 
 namespace {
 
-// The same finger the window gives the mouse.
-constexpr int TOUCH_FINGER = 0;
 constexpr int AGE_GATE_FOR_RECOMMENDATIONS = 3;
 constexpr const char* BIRTH_YEAR_KEYS[] = {"1", "9", "8", "5"};
 constexpr int ICON_WAIT_PAUSE_MS = 5;
@@ -62,8 +59,6 @@ constexpr SampleApp SAMPLE_APPS[] = {
 using Game::Component::BaseItem;
 using Game::Main::View::Scene;
 
-constexpr int ITEM_MASK = 1 << Game::Const::LayerConst::ITEM;
-constexpr float QUERY_LENGTH = 15;
 // A pull covers this share of the screen's width, away from the edges that scroll the camera.
 constexpr float PULL_SHARE = 0.35f;
 constexpr float PULL_ZONE_MIN = 0.25f;
@@ -101,14 +96,6 @@ constexpr float PLACE_HEIGHT = 0.3f;
 constexpr float SHELF_SIDE_STEP = -0.35f;
 constexpr float PLACE_TOLERANCE = 0.02f;
 
-Engine::Vector2 ScreenOf(Engine::Vector3 world) { return Engine::Camera::Main()->WorldToScreen(world); }
-
-Engine::Vector2 WorldOf(Engine::Vector2 screen) { return Engine::Camera::Main()->ScreenToWorld(screen).XY(); }
-
-std::string Text(Engine::Vector2 point) {
-    return std::string("(").append(std::to_string(point.x)).append(", ").append(std::to_string(point.y)).append(")");
-}
-
 BaseItem* ItemOf(const Engine::RaycastHit2D& hit) {
     Engine::Transform* holder = hit.collider->GetTransform()->GetParent();
     return holder ? holder->GetGameObject()->GetComponent<BaseItem>() : nullptr;
@@ -129,7 +116,7 @@ BaseItem* FreeItemNearTheMiddle() {
             !item->model || item->archiveData->layer != Scene::LAYER_SCENE) {
             continue;
         }
-        const Engine::Vector2 screen = ScreenOf(item->model->GetPosition());
+        const Engine::Vector2 screen = Tour::ScreenOf(item->model->GetPosition());
         const float distance = std::fabs(screen.x - width / 2);
         if (screen.x < PULL_ZONE_MIN * width || screen.x > PULL_ZONE_MAX * width || distance >= nearestDistance) {
             continue;
@@ -138,25 +125,6 @@ BaseItem* FreeItemNearTheMiddle() {
         nearestDistance = distance;
     }
     return nearest;
-}
-
-// A point of the item's own collider under which there is nothing but the item.
-std::optional<Engine::Vector2> UncoveredPoint(const BaseItem& item) {
-    if (!item.coll) return std::nullopt;
-    const Engine::BoxCollider2D& box = *item.coll;
-    for (int i = 0; i < SAMPLES_PER_SIDE * SAMPLES_PER_SIDE; ++i) {
-        const float u = (0.5f + static_cast<float>(i % SAMPLES_PER_SIDE)) / SAMPLES_PER_SIDE - 0.5f;
-        const float v = (0.5f + static_cast<float>(i / SAMPLES_PER_SIDE)) / SAMPLES_PER_SIDE - 0.5f;
-        const Engine::Vector2 offset = box.GetOffset();
-        const Engine::Vector2 size = box.GetSize();
-        const Engine::Vector3 local{offset.x + u * size.x, offset.y + v * size.y, 0};
-        const Engine::Vector2 point = item.model->TransformPoint(local).XY();
-        const auto hits = Engine::Physics2D::RaycastAll(point, {0, 0}, QUERY_LENGTH, ITEM_MASK);
-        const bool onlyItem = !hits.empty() && std::all_of(hits.begin(), hits.end(),
-                                                           [&](const auto& hit) { return ItemOf(hit) == &item; });
-        if (onlyItem) return point;
-    }
-    return std::nullopt;
 }
 
 // The item of the kind nearest the point; with onlyFree, only one that hangs on no other item.
@@ -209,6 +177,32 @@ std::optional<Engine::Vector2> AreaMiddle(const BaseItem& platform) {
 
 Tour::Tour(Engine::Runner& runner) : runner(runner) {}
 
+Engine::Vector2 Tour::ScreenOf(Engine::Vector3 world) { return Engine::Camera::Main()->WorldToScreen(world); }
+
+Engine::Vector2 Tour::WorldOf(Engine::Vector2 screen) { return Engine::Camera::Main()->ScreenToWorld(screen).XY(); }
+
+std::string Tour::Text(Engine::Vector2 point) {
+    return std::string("(").append(std::to_string(point.x)).append(", ").append(std::to_string(point.y)).append(")");
+}
+
+std::optional<Engine::Vector2> Tour::UncoveredPoint(const BaseItem& item) {
+    if (!item.coll) return std::nullopt;
+    const Engine::BoxCollider2D& box = *item.coll;
+    for (int i = 0; i < SAMPLES_PER_SIDE * SAMPLES_PER_SIDE; ++i) {
+        const float u = (0.5f + static_cast<float>(i % SAMPLES_PER_SIDE)) / SAMPLES_PER_SIDE - 0.5f;
+        const float v = (0.5f + static_cast<float>(i / SAMPLES_PER_SIDE)) / SAMPLES_PER_SIDE - 0.5f;
+        const Engine::Vector2 offset = box.GetOffset();
+        const Engine::Vector2 size = box.GetSize();
+        const Engine::Vector3 local{offset.x + u * size.x, offset.y + v * size.y, 0};
+        const Engine::Vector2 point = item.model->TransformPoint(local).XY();
+        const auto hits = Engine::Physics2D::RaycastAll(point, {0, 0}, QUERY_LENGTH, ITEM_MASK);
+        const bool onlyItem = !hits.empty() && std::all_of(hits.begin(), hits.end(),
+                                                           [&](const auto& hit) { return ItemOf(hit) == &item; });
+        if (onlyItem) return point;
+    }
+    return std::nullopt;
+}
+
 bool Tour::Play(const std::string& screenshotFolder) {
     folder = screenshotFolder;
     if (!Engine::FileSystem::CreateDirectories(folder)) return Fail("the folder " + folder + " cannot be made");
@@ -217,7 +211,8 @@ bool Tour::Play(const std::string& screenshotFolder) {
     }
     for (const Place& place : PLACES) {
         if (!TapPlace(place) || !WaitForScene() || !Shoot("scene" + std::to_string(place.mapId)) ||
-            !DragAndPan(place) || !DropsInPlace(place) || !TapGameBack() || !WaitForMap()) {
+            !DragAndPan(place) || !DropsInPlace(place) || !StorageBoxInPlace(place) || !TapGameBack() ||
+            !WaitForMap()) {
             return false;
         }
     }
@@ -266,7 +261,8 @@ bool Tour::PutOnTheShelfAtHome() {
     BaseItem* shelf = NearestItem(SHELF, {}, false);
     BaseItem* item = shelf ? NearestItem(SHELVED_ITEM, shelf->GetPosition().XY(), true) : nullptr;
     const std::optional<Engine::Vector2> top = shelf ? HighestSurfaceTop(*shelf) : std::nullopt;
-    if (!item || !top) return Fail("putting on the shelf: no shelf with a surface and no free " + std::string(SHELVED_ITEM));
+    if (!item || !top)
+        return Fail("putting on the shelf: no shelf with a surface and no free " + std::string(SHELVED_ITEM));
     const Engine::Vector2 target{top->x + SHELF_SIDE_STEP, top->y + PLACE_HEIGHT};
     if (!DropItemOnto(*item, target)) return false;
     if (item->parentItem.Get() != shelf || std::fabs(item->GetPosition().y - top->y) > PLACE_TOLERANCE) {
@@ -304,13 +300,7 @@ bool Tour::DropItemOnto(BaseItem& item, Engine::Vector2 target) {
     for (int aim = 0; aim < DROP_AIMS; ++aim) {
         const Engine::Vector2 miss = target - item.GetPosition().XY();
         const Engine::Vector2 aimAt = WorldOf(fingerAt) + miss;
-        const Engine::Vector2 goal = ScreenOf({aimAt.x, aimAt.y, 0});
-        for (int frame = 1; frame <= PULL_FRAMES; ++frame) {
-            const float share = static_cast<float>(frame) / PULL_FRAMES;
-            Engine::Input::PointerMove(TOUCH_FINGER, fingerAt + (goal - fingerAt) * share);
-            runner.Frame(FRAME_DELTA);
-        }
-        fingerAt = goal;
+        MoveFinger(ScreenOf({aimAt.x, aimAt.y, 0}), PULL_FRAMES);
         Frames(SETTLE_FRAMES);
     }
     const std::uint32_t index = item.GetIndex();
@@ -331,25 +321,40 @@ bool Tour::TakeAnItem() {
     if (!Scene::Instance()->isGameStart || !Engine::Camera::Main()) return Fail("taking an item: no scene runs");
     BaseItem* item = FreeItemNearTheMiddle();
     if (!item) return Fail("taking an item: no free draggable item in view");
-    fingerAt = ScreenOf(item->model->GetPosition());
-    takenFrom = item->GetPosition().XY();
+    return TakeAt(*item, ScreenOf(item->model->GetPosition()));
+}
+
+bool Tour::Take(BaseItem& item) {
+    const std::optional<Engine::Vector2> grip = UncoveredPoint(item);
+    if (!grip) return Fail("taking " + item.itemData().id + ": other items cover it");
+    return TakeAt(item, ScreenOf({grip->x, grip->y, 0}));
+}
+
+bool Tour::TakeAt(BaseItem& item, Engine::Vector2 screen) {
+    fingerAt = screen;
+    takenFrom = item.GetPosition().XY();
     Engine::Input::PointerDown(TOUCH_FINGER, fingerAt);
     runner.Frame(FRAME_DELTA);
-    if (!item->isDrag) return Fail("taking an item: " + item->itemData().id + " was not taken");
-    draggedIndex = item->GetIndex();
+    if (!item.isDrag) return Fail("taking an item: " + item.itemData().id + " was not taken");
+    draggedIndex = item.GetIndex();
     return true;
 }
 
 bool Tour::PullTheItemAcross() {
     const auto width = static_cast<float>(Engine::Screen::GetWidth());
     const float pull = PULL_SHARE * width * (fingerAt.x > width / 2 ? -1.0f : 1.0f);
-    for (int frame = 1; frame <= PULL_FRAMES; ++frame) {
-        Engine::Input::PointerMove(TOUCH_FINGER, fingerAt + Engine::Vector2{pull * frame / PULL_FRAMES, 0});
-        runner.Frame(FRAME_DELTA);
-    }
-    fingerAt.x += pull;
+    MoveFinger(fingerAt + Engine::Vector2{pull, 0}, PULL_FRAMES);
     Frames(SETTLE_FRAMES);
     return true;
+}
+
+void Tour::MoveFinger(Engine::Vector2 to, int frames) {
+    const Engine::Vector2 from = fingerAt;
+    for (int frame = 1; frame <= frames; ++frame) {
+        Engine::Input::PointerMove(TOUCH_FINGER, from + (to - from) * (static_cast<float>(frame) / frames));
+        runner.Frame(FRAME_DELTA);
+    }
+    fingerAt = to;
 }
 
 bool Tour::LetTheItemGo() {
@@ -357,6 +362,7 @@ bool Tour::LetTheItemGo() {
     if (!item || !item->isDrag) return Fail("letting the item go: no item is held");
     Engine::Input::PointerUp(TOUCH_FINGER, fingerAt);
     Frames(1 + SETTLE_FRAMES);
+    SettleItem(draggedIndex, DROP_SETTLE_FRAMES);
     if (item->isDrag) return Fail("letting the item go: " + item->itemData().id + " is still held");
     droppedAt = item->GetPosition().XY();
     if ((droppedAt - takenFrom).Length() < LEAST_PULL) {
@@ -417,16 +423,20 @@ bool Tour::TapItem(const std::string& kindId) {
     if (!PanTo(item->GetPosition().x)) return false;
     const std::optional<Engine::Vector2> point = UncoveredPoint(*item);
     if (!point) return Fail("tapping " + kindId + ": other items cover it");
-    const Engine::Vector2 screen = ScreenOf({point->x, point->y, 0});
-    Engine::Input::PointerDown(TOUCH_FINGER, screen);
-    runner.Frame(FRAME_DELTA);
-    Engine::Input::PointerUp(TOUCH_FINGER, screen);
-    runner.Frame(FRAME_DELTA);
+    TapAt(ScreenOf({point->x, point->y, 0}));
     return true;
 }
 
 void Tour::Frames(int count) {
     for (int frame = 0; frame < count; ++frame) runner.Frame(FRAME_DELTA);
+}
+
+void Tour::SettleItem(std::uint32_t index, int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        const BaseItem* item = Scene::Instance()->GetItem(index);
+        if (!item || (!item->isDrag && item->moveAnimType == BaseItem::MoveAnimType::Static)) return;
+        runner.Frame(FRAME_DELTA);
+    }
 }
 
 // Without a network the title view fetches no promotion, so the tour supplies a list and opens the
@@ -513,11 +523,15 @@ bool Tour::StopOnErrorScreen() {
 bool Tour::Tap(const std::string& path) {
     const std::optional<Engine::Vector2> centre = GameScreen::InterfaceCenter(path);
     if (!centre) return Fail("tapping " + path + ": no such interface object");
-    Engine::Input::PointerDown(TOUCH_FINGER, *centre);
-    runner.Frame(FRAME_DELTA);
-    Engine::Input::PointerUp(TOUCH_FINGER, *centre);
-    runner.Frame(FRAME_DELTA);
+    TapAt(*centre);
     return true;
+}
+
+void Tour::TapAt(Engine::Vector2 screen) {
+    Engine::Input::PointerDown(TOUCH_FINGER, screen);
+    runner.Frame(FRAME_DELTA);
+    Engine::Input::PointerUp(TOUCH_FINGER, screen);
+    runner.Frame(FRAME_DELTA);
 }
 
 bool Tour::Screenshot(const std::string& path) {

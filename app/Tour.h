@@ -4,16 +4,21 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/LocalHttpServer.h"
 #include "engine/math/Vector.h"
+#include "game/core/const/LayerConst.h"
 
 namespace Engine {
 class Runner;
 }
 namespace Game::Component {
 class BaseItem;
+}
+namespace Game::Main::View {
+class StorageBox;
 }
 
 // A scripted visit of the running game without a window: it waits for the
@@ -33,6 +38,9 @@ public:
     // The place where the tour drags an item and pans to the far end.
     static constexpr int DRAG_MAP_ID = 1;
     static constexpr int PARK_MAP_ID = 5;
+    // The place where the tour opens the storage box and takes a character out of it; the box of the first place
+    // holds the characters of every other place.
+    static constexpr int BOX_MAP_ID = 2;
     static constexpr int MAX_WAIT_FRAMES = 600;
     static constexpr float FRAME_DELTA = 1.0f / 60;
 
@@ -58,9 +66,11 @@ public:
     // error screen if one is shown.
     bool Screenshot(const std::string& path);
 
-    // In a running scene, a finger takes the free draggable item nearest the screen's centre, pulls it across
-    // the room over several frames and, once it hangs under the finger, lets it go.
+    // In a running scene, a finger takes the free draggable item nearest the screen's centre (or the given item
+    // where no other covers it), pulls it across the room over several frames and, once it hangs under the finger,
+    // lets it go; it is let go once it stands still.
     bool TakeAnItem();
+    bool Take(Game::Component::BaseItem& item);
     bool PullTheItemAcross();
     bool LetTheItemGo();
     // The item let go last is where it was let go.
@@ -79,9 +89,35 @@ public:
     // other item covers, carries it until its origin is over the target and lets it go, then the drop settles.
     bool DropItemOnto(Game::Component::BaseItem& item, Engine::Vector2 target);
 
+    // The storage box's button is a world object, tapped where the camera shows it; the slide is waited out and
+    // at least three stacked characters must be in view.
+    bool OpenTheStorageBox();
+    // A finger on a free spot of the open box pushes its shelf up and holds it there; let go, it springs back
+    // into its rest range.
+    bool ScrollTheShelf();
+    bool LetTheShelfGo();
+    // A finger takes the character of the open box nearest the screen's middle and pulls it out of the box: it
+    // joins the place, still held. Then it is pulled fast across the room and, halfway, its limbs must swing.
+    // The rest of the pull, the release and the fall follow; it must stand in the place, out of the box.
+    bool TakeACharacterOut();
+    bool SwingTheCharacter();
+    bool LetTheCharacterLand();
+    // The item taken last; 0 before any.
+    std::uint32_t GetTakenIndex() const { return draggedIndex; }
+
     const std::string& GetFailure() const { return failure; }
 
+    // Where the main camera shows a world point, in screen pixels, and whether that is on the screen.
+    static Engine::Vector2 ScreenOf(Engine::Vector3 world);
+    static bool InView(Engine::Vector3 world);
+
 private:
+    // The same finger the window gives the mouse.
+    static constexpr int TOUCH_FINGER = 0;
+    // Ray casts for what a finger touches: item models, reported under the point.
+    static constexpr int ITEM_MASK = 1 << Game::Const::LayerConst::ITEM;
+    static constexpr float QUERY_LENGTH = 15;
+
     // pauseMilliseconds: real time before each frame, for a server on another thread.
     bool WaitUntil(const std::string& step, const std::function<bool()>& ready, int pauseMilliseconds = 0);
     // Saves the error screen and fails with its sentence.
@@ -91,6 +127,9 @@ private:
     bool IconsShown() const;
     // A press and release on the centre of an object under the interface layer, a frame each.
     bool Tap(const std::string& path);
+    void TapAt(Engine::Vector2 screen);
+    // A finger goes down on the screen point and must take the item.
+    bool TakeAt(Game::Component::BaseItem& item, Engine::Vector2 screen);
     bool Fail(const std::string& reason);
     // Into the folder given to Play, numbered in order; nothing before Play.
     bool Shoot(const std::string& name);
@@ -100,8 +139,20 @@ private:
     bool RevisitDragPlace();
     // The drops of the place, if it has some.
     bool DropsInPlace(const Place& place);
+    // In the box place: the box opened, its shelf scrolled and a character taken out, with their pictures.
+    bool StorageBoxInPlace(const Place& place);
+    // The finger moves from where it is to the screen point over the frames, the held item following.
+    void MoveFinger(Engine::Vector2 to, int frames);
+    // Frames until the item stands still, at most the given count.
+    void SettleItem(std::uint32_t index, int frames);
     bool Stroke(float pixels, float screenY);
     void Frames(int count);
+
+    static Engine::Vector2 WorldOf(Engine::Vector2 screen);
+    static std::string Text(Engine::Vector2 point);
+    // A point of the item's own collider under which there is nothing but the item.
+    static std::optional<Engine::Vector2> UncoveredPoint(const Game::Component::BaseItem& item);
+    static std::optional<Engine::Vector2> FreeSpotInBox(const Game::Main::View::StorageBox& box);
 
     std::uint32_t draggedIndex = 0;
     Engine::Vector2 fingerAt;

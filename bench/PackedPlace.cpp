@@ -1,5 +1,6 @@
 #include "bench/PackedPlace.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "engine/platform/DataFolders.h"
@@ -14,12 +15,17 @@ namespace Bench {
 
 using Game::Component::BaseItem;
 using Game::Main::Model::ArchiveList;
+using Game::Main::Model::ItemArchiveData;
 using Game::Main::Model::SceneModel;
 using Game::Main::View::Scene;
 
 namespace {
 constexpr int MAX_FRAMES = 600;
-}
+constexpr int MAP_ID = 1;
+constexpr float FLOOR_Y = 1.5f;
+// The characters stand this wide around the start camera, inside the view's 18 units.
+constexpr float CHARACTER_SPREAD = 14.4f;
+}  // namespace
 
 PackedPlace::PackedPlace(const char* folderName, int itemCount, int characterCount)
     : folder(std::filesystem::temp_directory_path() / folderName) {
@@ -50,26 +56,34 @@ bool PackedPlace::Build() {
 void PackedPlace::Clear() {
     Scene::Instance()->ClearScene();
     Frame();
+    Restore();
 }
 
 void PackedPlace::Frame() { runner->RunFrames(1, FRAME); }
 
+void PackedPlace::RunScenePasses() {
+    runner->AddStageHook(Engine::FrameStage::Update, [] { Scene::Instance()->Tick(); });
+    runner->AddStageHook(Engine::FrameStage::Late, [] { Scene::Instance()->LateTick(); });
+}
+
 void PackedPlace::StoreMap(int itemCount, int characterCount) {
     const char* const kinds[] = {"chair", "cup", "apple", "table", "lamp", "flower", "pot", "toybox"};
-    const char* const characters[] = {"character1", "character2", "character3", "character4"};
-    auto records = std::make_shared<ArchiveList>();
+    // The grown-ups and children; each keeps its own index below the generated ones, as the box's layout gives them.
+    const char* const characters[] = {"character1", "character2", "character3", "character5",
+                                      "character6", "character7", "character8", "character9"};
     for (int position = 0; position < itemCount; ++position) {
         // A few heights, in no order, so the depth sort has ties and moves to make.
         const float y = 1.5f + 0.25f * static_cast<float>(position * 5 % 8);
-        Store(*records, kinds[position % std::size(kinds)], 2.0f + static_cast<float>(position % 60), y,
+        Store(storedItems, kinds[position % std::size(kinds)], 2.0f + static_cast<float>(position % 60), y,
               static_cast<std::uint32_t>(SceneModel::MIN_INDEX + 1 + position));
     }
+    const float viewLeft = model->mapConfig[0].cameraX - CHARACTER_SPREAD / 2;
     for (int position = 0; position < characterCount; ++position) {
-        Store(*records, characters[position % std::size(characters)], 4.0f + 5.0f * static_cast<float>(position), 1.5f,
+        const float x = viewLeft + CHARACTER_SPREAD * static_cast<float>(position) / std::max(1, characterCount - 1);
+        Store(storedCharacters, characters[position % std::size(characters)], x, FLOOR_Y,
               static_cast<std::uint32_t>(1 + position));
     }
-    model->mapsData.push_back({1, records});
-    model->maxItemIndex = static_cast<std::uint32_t>(SceneModel::MIN_INDEX + 1 + itemCount);
+    Restore();
 }
 
 void PackedPlace::Store(ArchiveList& records, const char* kindId, float x, float y, std::uint32_t index) {
@@ -77,8 +91,20 @@ void PackedPlace::Store(ArchiveList& records, const char* kindId, float x, float
     if (!kind) return;
     auto record = BaseItem::CreateBasicData(kind, Scene::LAYER_SCENE, x, y, true);
     record->index = index;
-    record->mapId = 1;
+    record->mapId = MAP_ID;
     records.push_back(record);
+}
+
+void PackedPlace::Restore() {
+    const auto copies = [](const ArchiveList& records) {
+        ArchiveList fresh;
+        for (const auto& record : records) fresh.push_back(std::make_shared<ItemArchiveData>(*record));
+        return fresh;
+    };
+    model->mapsData.clear();
+    model->mapsData.push_back({MAP_ID, std::make_shared<ArchiveList>(copies(storedItems))});
+    model->storageboxData = copies(storedCharacters);
+    model->maxItemIndex = static_cast<std::uint32_t>(SceneModel::MIN_INDEX + 1 + storedItems.size());
 }
 
 }  // namespace Bench

@@ -5,14 +5,11 @@
 #include <set>
 #include <vector>
 
+#include "bench/DragFingers.h"
 #include "bench/PackedPlace.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/platform/Device.h"
-#include "engine/render/Camera.h"
-#include "engine/scene/GameObject.h"
 #include "game/items/base/BaseItem.h"
 #include "game/main/view/Scene.h"
 
@@ -23,7 +20,9 @@ using Game::Main::View::Scene;
 
 constexpr int ITEM_COUNT = 400;
 constexpr int FINGERS = 3;
-constexpr int ITEM_MASK = 1 << 9;
+// The fingers take items seen in this middle share of the screen.
+constexpr float TAKE_ZONE_MIN = 0.3f;
+constexpr float TAKE_ZONE_MAX = 0.7f;
 // Each frame every finger moves this far and back, inside the middle of the screen.
 constexpr float WIGGLE_PIXELS = 20;
 // A sweep goes this share of the screen width to either side of where the finger took its item, staying clear
@@ -35,41 +34,21 @@ constexpr int SWEEP_FRAMES = 60;
 class ThreeFingerDrag {
 public:
     explicit ThreeFingerDrag(int itemCount = ITEM_COUNT) : place("touch-dispatch-bench", itemCount, 0) {
-        // The scene's passes, as the dropped controller would run them.
-        place.runner->AddStageHook(Engine::FrameStage::Update, [] { Scene::Instance()->Tick(); });
-        place.runner->AddStageHook(Engine::FrameStage::Late, [] { Scene::Instance()->LateTick(); });
+        place.RunScenePasses();
         built = place.Build();
         if (!built) return;
         Scene::Instance()->canTouch = true;
-        for (const auto& held : Scene::Instance()->items) {
-            if (static_cast<int>(fingers.size()) == FINGERS) break;
-            BaseItem* item = held.Get();
-            if (!item || !item->CanDrag() || item->parentItem || !item->model) continue;
-            const Engine::Vector2 screen = Engine::Camera::Main()->WorldToScreen(item->model->GetPosition());
-            const auto width = static_cast<float>(Engine::Screen::GetWidth());
-            if (screen.x < 0.3f * width || screen.x > 0.7f * width || !Free(screen)) continue;
-            if (FirstTouchableAt(item->model->GetPosition().XY()) != item) continue;
-            Engine::Input::PointerDown(static_cast<int>(fingers.size()), screen);
-            fingers.push_back(screen);
-        }
+        fingers.TakeItems(FINGERS, TAKE_ZONE_MIN, TAKE_ZONE_MAX,
+                          [](const BaseItem& item) { return item.CanDrag() && !item.parentItem; });
         place.Frame();
     }
 
-    bool Ready() const {
-        if (!built || static_cast<int>(fingers.size()) != FINGERS) return false;
-        int dragged = 0;
-        for (const auto& item : Scene::Instance()->items) dragged += item && item->isDrag ? 1 : 0;
-        return dragged == FINGERS;
-    }
+    bool Ready() const { return built && fingers.Count() == FINGERS && Bench::DragFingers::DraggedItems() == FINGERS; }
 
-    void MoveFingers(int frame) { MoveFingersBy(frame % 2 == 0 ? WIGGLE_PIXELS : 0); }
+    void MoveFingers(int frame) { fingers.MoveBy(frame % 2 == 0 ? WIGGLE_PIXELS : 0); }
 
     // Over the items to either side and back, so the held items keep meeting and leaving others.
-    void SweepFingers(int frame) {
-        const float phase = static_cast<float>(frame % SWEEP_FRAMES) / SWEEP_FRAMES;
-        const float wave = 1 - 4 * std::fabs(phase - 0.5f);
-        MoveFingersBy(wave * SWEEP_SHARE * static_cast<float>(Engine::Screen::GetWidth()));
-    }
+    void SweepFingers(int frame) { fingers.Sweep(frame, SWEEP_FRAMES, SWEEP_SHARE); }
 
     // The colliders the held items touch, to count how many contacts a frame starts or ends.
     std::set<const Engine::BoxCollider2D*> HeldContacts() const {
@@ -86,31 +65,8 @@ public:
     Bench::PackedPlace place;
 
 private:
-    void MoveFingersBy(float offset) {
-        for (int finger = 0; finger < FINGERS; ++finger) {
-            Engine::Input::PointerMove(finger, fingers[finger] + Engine::Vector2{offset, 0});
-        }
-    }
-
-    // Not on an item another finger holds.
-    bool Free(Engine::Vector2 screen) const {
-        for (const Engine::Vector2& taken : fingers) {
-            if ((taken - screen).Length() < 40) return false;
-        }
-        return true;
-    }
-
-    // The item a touch-down there takes: the first touchable one under the point.
-    static const BaseItem* FirstTouchableAt(Engine::Vector2 world) {
-        for (const auto& hit : Engine::Physics2D::RaycastAll(world, {0, 0}, 15, ITEM_MASK)) {
-            const auto* item = hit.collider->GetTransform()->GetParent()->GetGameObject()->GetComponent<BaseItem>();
-            if (item && item->CanTouch()) return item;
-        }
-        return nullptr;
-    }
-
     bool built = false;
-    std::vector<Engine::Vector2> fingers;
+    Bench::DragFingers fingers;
 };
 
 // Each benchmarked frame moves the three fingers, then runs the step.

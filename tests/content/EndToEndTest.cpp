@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/Tour.h"
 #include "engine/core/Log.h"
@@ -13,6 +14,7 @@
 #include "game/core/StartUpScene.h"
 #include "game/main/model/SceneModel.h"
 #include "game/main/view/Scene.h"
+#include "game/main/view/StorageBox.h"
 #include "game/managers/AudioManager.h"
 #include "game/managers/SaveManager.h"
 #include "game/managers/UIManager.h"
@@ -23,8 +25,10 @@ namespace {
 
 using Engine::LogCapture;
 using Engine::LogLevel;
+using Game::Component::BaseItem;
 using Game::Main::Model::SceneModel;
 using Game::Main::View::Scene;
+using Game::Main::View::StorageBox;
 
 // Per map: every live item by index, its kind and position.
 using Snapshots = std::map<int, std::map<std::uint32_t, std::string>>;
@@ -118,10 +122,12 @@ TEST_F(EndToEndTest, TheToursRecommendationsPageShowsItsSampleIcons) {
     }
 }
 
-const Tour::Place& Home() {
+const Tour::Place& PlaceOf(int mapId) {
     return *std::find_if(Tour::PLACES.begin(), Tour::PLACES.end(),
-                         [](const Tour::Place& place) { return place.mapId == Tour::DRAG_MAP_ID; });
+                         [mapId](const Tour::Place& place) { return place.mapId == mapId; });
 }
+
+const Tour::Place& Home() { return PlaceOf(Tour::DRAG_MAP_ID); }
 
 Game::Component::BaseItem* HeldItem() {
     for (const auto& item : Scene::Instance()->items) {
@@ -170,10 +176,7 @@ TEST_F(EndToEndTest, AtHomeADragMovesAnItemATapReachesAFixedOneAndTheDropOutlive
     EXPECT_EQ(Problems(log), "");
 }
 
-const Tour::Place& Park() {
-    return *std::find_if(Tour::PLACES.begin(), Tour::PLACES.end(),
-                         [](const Tour::Place& place) { return place.mapId == Tour::PARK_MAP_ID; });
-}
+const Tour::Place& Park() { return PlaceOf(Tour::PARK_MAP_ID); }
 
 // The first item of the kind that hangs on an item of the other kind (or on none for an empty holder kind).
 Game::Component::BaseItem* ItemOn(const std::string& kind, const std::string& holderKind) {
@@ -241,6 +244,112 @@ TEST_F(EndToEndTest, WaterACombinationABinAndAShelfKeepWhatWasDroppedThereOverAV
     }
     EXPECT_EQ(Scene::Instance()->GetItem(combined.index)->itemData().id, "applejuice");
     EXPECT_EQ(Scene::Instance()->GetItem(shelved.index), ItemOn("pottedflower", "shelf"));
+    EXPECT_EQ(Problems(log), "");
+}
+
+// Every live character of the scene by index, with its kind.
+std::map<std::uint32_t, std::string> CharacterKinds() {
+    std::map<std::uint32_t, std::string> kinds;
+    for (const auto& item : Scene::Instance()->items) {
+        if (item && item->IsCharacter()) kinds[item->GetIndex()] = item->itemData().id;
+    }
+    return kinds;
+}
+
+bool IsStacked(const BaseItem& character) {
+    const auto& stack = Scene::Instance()->storageBox->items;
+    return std::count(stack.begin(), stack.end(), &character) == 1;
+}
+
+// Each character lives once: in the room when the place is its home (its record's map), else stacked in the box.
+void ExpectEveryCharacterOnce(const std::map<std::uint32_t, std::string>& kinds) {
+    std::map<std::uint32_t, int> counts;
+    for (const auto& item : Scene::Instance()->items) {
+        if (!item || !item->IsCharacter()) continue;
+        SCOPED_TRACE(item->itemData().id);
+        ++counts[item->GetIndex()];
+        EXPECT_EQ(kinds.count(item->GetIndex()) ? kinds.at(item->GetIndex()) : "", item->itemData().id);
+        const bool atHome = item->archiveData->mapId == Scene::Instance()->GetMapId();
+        EXPECT_EQ(item->archiveData->layer, atHome ? Scene::LAYER_SCENE : Scene::LAYER_STORAGE_BOX);
+        EXPECT_EQ(IsStacked(*item), !atHome);
+    }
+    EXPECT_EQ(counts.size(), kinds.size());
+    for (const auto& [index, count] : counts) EXPECT_EQ(count, 1) << kinds.at(index);
+}
+
+// Bottom first, each character a gap above the top of the one below, the whole stack centred on the shelf.
+void ExpectTheBoxStacksByHeight() {
+    const StorageBox& box = *Scene::Instance()->storageBox;
+    float y = -box.boxHeight / 2;
+    for (const auto& character : box.items) {
+        ASSERT_TRUE(character);
+        SCOPED_TRACE(character->itemData().id);
+        EXPECT_EQ(character->GetTransform()->GetParent(), box.itemTrans.Get());
+        EXPECT_NEAR(character->GetTransform()->GetLocalPosition().y, y, 1e-3f);
+        y += character->GetHeight() + StorageBox::CHARACTER_GAP;
+    }
+    EXPECT_NEAR(y, box.boxHeight / 2, 1e-3f);
+}
+
+// The file holds the character once, in the storage-box list, with its home and where it was left there.
+void ExpectArchivedOnce(std::uint32_t index, int homeMapId, Engine::Vector3 leftAt) {
+    ASSERT_TRUE(Game::Manager::SaveManager::Instance()->LoadArchive().has_value()) << "no archive file";
+    SceneModel* model = SceneModel::Instance();
+    model->LoadArchiveData();
+    for (const auto& map : model->mapsData) {
+        for (const auto& record : *map.records) EXPECT_NE(record->index, index) << "in the list of map " << map.mapId;
+    }
+    const auto isIt = [index](const auto& record) { return record->index == index; };
+    ASSERT_EQ(std::count_if(model->storageboxData.begin(), model->storageboxData.end(), isIt), 1);
+    const auto& record = *std::find_if(model->storageboxData.begin(), model->storageboxData.end(), isIt);
+    EXPECT_EQ(record->mapId, homeMapId);
+    EXPECT_NEAR(record->mapX, leftAt.x, 1e-3f);
+    EXPECT_NEAR(record->mapY, leftAt.y, 1e-3f);
+}
+
+// Out of the box in the first place and dragged across its room, a character belongs to that place from then on:
+// the other places show it stacked in their box, the first one where it was left, and every character exactly once.
+TEST_F(EndToEndTest, ACharacterTakenOutOfTheBoxLivesInThatPlaceAndWaitsInTheBoxOfEveryOther) {
+    LogCapture log;
+    ASSERT_TRUE(tour.WaitForTitle() && tour.TapStart() && tour.WaitForMap()) << tour.GetFailure();
+    const Tour::Place& first = PlaceOf(Tour::BOX_MAP_ID);
+    ASSERT_EQ(&first, &Tour::PLACES.front());
+    ASSERT_TRUE(tour.TapPlace(first) && tour.WaitForScene()) << tour.GetFailure();
+    const std::map<std::uint32_t, std::string> kinds = CharacterKinds();
+    ASSERT_GE(kinds.size(), 3U);
+    ASSERT_TRUE(tour.OpenTheStorageBox() && tour.TakeACharacterOut() && tour.SwingTheCharacter() &&
+                tour.LetTheCharacterLand())
+        << tour.GetFailure();
+    BaseItem* character = Scene::Instance()->GetItem(tour.GetTakenIndex());
+    ASSERT_NE(character, nullptr);
+    const std::uint32_t index = character->GetIndex();
+    const std::string kind = character->itemData().id;
+    const Engine::Vector3 landed = character->GetPosition();
+    ASSERT_TRUE(tour.Take(*character) && tour.PullTheItemAcross() && tour.LetTheItemGo()) << tour.GetFailure();
+    const Engine::Vector3 left = character->GetPosition();
+    EXPECT_GT(std::fabs(left.x - landed.x), 3);
+    ASSERT_NO_FATAL_FAILURE(ExpectEveryCharacterOnce(kinds));
+    ASSERT_TRUE(tour.TapGameBack() && tour.WaitForMap()) << tour.GetFailure();
+    ASSERT_NO_FATAL_FAILURE(ExpectArchivedOnce(index, first.mapId, left));
+
+    std::vector<Tour::Place> visits(Tour::PLACES.begin() + 1, Tour::PLACES.end());
+    visits.push_back(first);
+    for (const Tour::Place& place : visits) {
+        SCOPED_TRACE(place.button);
+        ASSERT_TRUE(tour.TapPlace(place) && tour.WaitForScene()) << tour.GetFailure();
+        ExpectEveryCharacterOnce(kinds);
+        ExpectTheBoxStacksByHeight();
+        const BaseItem* seen = Scene::Instance()->GetItem(index);
+        ASSERT_NE(seen, nullptr);
+        EXPECT_EQ(seen->itemData().id, kind);
+        if (place.mapId == first.mapId) {
+            EXPECT_NEAR((seen->GetPosition() - left).XY().Length(), 0, 1e-3f);
+        } else {
+            EXPECT_TRUE(IsStacked(*seen));
+        }
+        ASSERT_TRUE(tour.TapGameBack() && tour.WaitForMap()) << tour.GetFailure();
+        ASSERT_NO_FATAL_FAILURE(ExpectArchivedOnce(index, first.mapId, left));
+    }
     EXPECT_EQ(Problems(log), "");
 }
 
