@@ -33,6 +33,7 @@
 #include "game/core/const/ItemTypeConst.h"
 #include "game/core/const/LayerConst.h"
 #include "game/core/const/PlaceTypeConst.h"
+#include "game/items/character/CharacterItem.h"
 #include "game/main/model/SceneModel.h"
 #include "game/managers/AssetBundleManager.h"
 #include "game/managers/ConfigManager.h"
@@ -44,6 +45,7 @@ namespace fs = std::filesystem;
 using Engine::AssetBundle;
 using Engine::LogCapture;
 using Engine::LogLevel;
+using Game::Component::CharacterItem;
 using Game::Const::GameConst;
 using Game::Const::ItemScriptTypeConst;
 using Game::Const::ItemTypeConst;
@@ -388,6 +390,20 @@ TEST_F(PackedContentTest, EveryItemKindHasItsModelAndTheKindsItNamesExist) {
         }
     }
     EXPECT_GT(recipes, 0);
+}
+
+// A seated adult's feet rest on the floor: every seat's sit point is an adult's sit height above its origin.
+TEST_F(PackedContentTest, EverySeatPointIsAnAdultsSitHeightAboveTheFloor) {
+    int seats = 0;
+    for (const ItemData& kind : AllItems()) {
+        if (!kind.canSit) continue;
+        Engine::GameObject* seat = Engine::Instantiate(*TemplateOf(MODEL_PREFIX + kind.model));
+        const Engine::Transform* point = seat->GetTransform()->Find("Model/SitPoint");
+        ASSERT_TRUE(point) << kind.id;
+        EXPECT_NEAR(point->GetPosition().y, CharacterItem::ADULT_SIT_Y, 1e-4f) << kind.id;
+        ++seats;
+    }
+    EXPECT_GE(seats, 2);
 }
 
 TEST_F(PackedContentTest, EveryCharacterFindsTheSpritesOfItsParts) {

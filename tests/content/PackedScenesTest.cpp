@@ -21,7 +21,8 @@ using Game::Const::GameConst;
 using Game::Const::ItemScriptTypeConst;
 using Game::Const::ItemTypeConst;
 using Game::Main::Model::SceneModel;
-using AttachType = Game::Component::BaseItem::AttachType;
+using BaseItem = Game::Component::BaseItem;
+using AttachType = BaseItem::AttachType;
 
 constexpr float FLOOR_Y = 1.5f;
 constexpr float NEAR = 1e-4f;
@@ -101,7 +102,8 @@ bool IsLying(AttachType type) {
            type == AttachType::LieCenterB;
 }
 
-// Each character is at home in one place, standing on the floor, seated or in bed, and waits in the box elsewhere.
+// Each character is at home in one place, standing on the floor, seated or in bed, where
+// the storage box keeps its home, and waits in the box elsewhere.
 TEST_F(PackedScenesTest, CharactersStandSitAndLieInTheirHomePlacesAndWaitInTheBoxElsewhere) {
     StartPackedGame(PLAY_PACKED_DATA_DIR);
     std::map<std::string, int> homes;
@@ -124,6 +126,9 @@ TEST_F(PackedScenesTest, CharactersStandSitAndLieInTheirHomePlacesAndWaitInTheBo
             EXPECT_EQ(item->archiveData->mapId, mapId) << kind;
             ++homes[kind];
             ++(item->itemData().scriptParams.find("Child") != std::string::npos ? children : adults);
+            // The record comes from the box's list; the character itself is where its seat or bed puts it.
+            EXPECT_NEAR(item->GetPosition().x, item->archiveData->x, NEAR) << kind;
+            EXPECT_NEAR(item->GetPosition().y, item->archiveData->y, NEAR) << kind;
             const BaseItem* parent = item->parentItem.Get();
             if (item->attachType == AttachType::Sit) {
                 ++seated;
