@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -102,7 +103,20 @@ bool IsLying(AttachType type) {
            type == AttachType::LieCenterB;
 }
 
-// Each character is at home in one place, standing on the floor, seated or in bed, where
+bool Overlap(Span a, Span b) { return a.low < b.high && b.low < a.high; }
+
+// The other items of the scene standing on the floor whose colliders reach over the character's.
+std::string ItemsUnder(const BaseItem& character, const std::vector<BaseItem*>& items) {
+    std::string names;
+    for (const BaseItem* item : items) {
+        if (item == &character || item->parentItem || !item->coll) continue;
+        const bool onTheFloor = std::abs(item->GetPosition().y - FLOOR_Y) < NEAR;
+        if (onTheFloor && Overlap(SpanX(*item->coll), SpanX(*character.coll))) names += item->itemData().id + " ";
+    }
+    return names;
+}
+
+// Each character is at home in one place, standing on the floor clear of other things, seated or in bed, where
 // the storage box keeps its home, and waits in the box elsewhere.
 TEST_F(PackedScenesTest, CharactersStandSitAndLieInTheirHomePlacesAndWaitInTheBoxElsewhere) {
     StartPackedGame(PLAY_PACKED_DATA_DIR);
@@ -139,6 +153,8 @@ TEST_F(PackedScenesTest, CharactersStandSitAndLieInTheirHomePlacesAndWaitInTheBo
             } else {
                 EXPECT_EQ(parent, nullptr) << kind;
                 EXPECT_FLOAT_EQ(item->GetPosition().y, FLOOR_Y) << kind;
+                ASSERT_TRUE(item->coll) << kind;
+                EXPECT_EQ(ItemsUnder(*item, LiveItems()), "") << kind;
             }
         }
         LeaveScene();
