@@ -50,6 +50,7 @@ using Game::Const::GameConst;
 using Game::Const::ItemScriptTypeConst;
 using Game::Const::ItemTypeConst;
 using Game::Const::PlaceTypeConst;
+using Game::Main::Model::ComposeData;
 using Game::Main::Model::ItemData;
 using Game::Main::Model::SceneModel;
 using Game::Manager::AssetBundleManager;
@@ -382,8 +383,7 @@ TEST_F(PackedContentTest, EveryItemKindHasItsModelAndTheKindsItNamesExist) {
                 EXPECT_TRUE(model.GetItemData(id)) << kind.id << " names " << id;
             }
         }
-        for (const auto& recipe :
-             model.GetComposeData(kind.id).value_or(std::vector<Game::Main::Model::ComposeData>{})) {
+        for (const auto& recipe : model.GetComposeData(kind.id).value_or(std::vector<ComposeData>{})) {
             EXPECT_TRUE(model.GetItemData(recipe.id1) && model.GetItemData(recipe.id2) && model.GetItemData(recipe.id3))
                 << recipe.id1 << " + " << recipe.id2 << " = " << recipe.id3;
             ++recipes;
@@ -404,6 +404,23 @@ TEST_F(PackedContentTest, EverySeatPointIsAnAdultsSitHeightAboveTheFloor) {
         ++seats;
     }
     EXPECT_GE(seats, 2);
+}
+
+// Putting two things together shows a new thing: a recipe's result has a model of its own.
+TEST_F(PackedContentTest, EveryRecipeMakesAThingThatLooksUnlikeItsIngredients) {
+    SceneModel model;
+    ASSERT_TRUE(ParseTables(model));
+    const std::vector<ComposeData> recipes = AllRecords<ComposeData>("compose");
+    for (const auto& recipe : recipes) {
+        const ItemData* result = model.GetItemData(recipe.id3);
+        ASSERT_TRUE(result) << recipe.id3;
+        for (const std::string& ingredient : {recipe.id1, recipe.id2}) {
+            const ItemData* kind = model.GetItemData(ingredient);
+            ASSERT_TRUE(kind) << ingredient;
+            EXPECT_NE(result->model, kind->model) << recipe.id1 << " + " << recipe.id2 << " = " << recipe.id3;
+        }
+    }
+    EXPECT_GE(recipes.size(), 2u);
 }
 
 TEST_F(PackedContentTest, EveryCharacterFindsTheSpritesOfItsParts) {
