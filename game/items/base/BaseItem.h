@@ -270,6 +270,8 @@ public:
     bool PlaceOnPlatform(Engine::Vector2 checkPoint, BaseItem* platform, const Engine::Transform* platformTrans,
                          bool onlyCheckPlace, bool onlyCheckDown);
     float CalculatePlaceAngle(const BaseItem* parent) const;
+    // The same in whole degrees as the table holds them: no angle of a row is lost on the way through a float.
+    int PlaceAngleOn(const BaseItem* parent) const;
 
     // Motions of the late pass: the fall with its bounces, the ease to a local point and the bob on water.
     enum class ShaderType { Default = 0, Water = 1 };

@@ -359,18 +359,20 @@ bool BaseItem::PlaceOnPlatform(Engine::Vector2 checkPoint, BaseItem* platform, c
     return platform->AttachItem(this, PlaceSortType(*platform), AttachType::Place, false);
 }
 
-float BaseItem::CalculatePlaceAngle(const BaseItem* parent) const {
+float BaseItem::CalculatePlaceAngle(const BaseItem* parent) const { return static_cast<float>(PlaceAngleOn(parent)); }
+
+int BaseItem::PlaceAngleOn(const BaseItem* parent) const {
     const ItemData& own = itemData();
-    if (parent && parent->itemData().clrChildAngle) return static_cast<float>(parent->itemData().childAngle);
+    if (parent && parent->itemData().clrChildAngle) return parent->itemData().childAngle;
     if (parent && own.parentAngleTyes && own.parentAngles && parent->itemData().canPlaceTypes) {
         const auto& accepted = *parent->itemData().canPlaceTypes;
         for (std::size_t i = 0; i < own.parentAngleTyes->size() && i < own.parentAngles->size(); ++i) {
             if (std::ranges::find(accepted, (*own.parentAngleTyes)[i]) != accepted.end()) {
-                return static_cast<float>((*own.parentAngles)[i]);
+                return (*own.parentAngles)[i];
             }
         }
     }
-    return static_cast<float>(own.normalAngle);
+    return own.normalAngle;
 }
 
 }  // namespace Game::Component
