@@ -237,6 +237,8 @@ public:
     // The platform row's placing rules; an out-of-range value is logged and taken as 0.
     int GetPlaceAttachType() const;
     int GetCheckDirType() const;
+    // The depth group of what is placed on it; out of range, Front.
+    DepthType GetPlaceSortType() const;
     // Asked of the platform about an item.
     bool CanPlaceItem(const BaseItem* item) const;
     // Asked of the item about a platform.
