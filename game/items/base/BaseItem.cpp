@@ -214,7 +214,7 @@ int BaseItem::CalculateAngle() {
         }
     }
     // Every other way of hanging on a parent, and none, rests as it would be placed there.
-    return static_cast<int>(CalculatePlaceAngle(parent));
+    return PlaceAngleOn(parent);
 }
 
 void BaseItem::ResetAngle() {

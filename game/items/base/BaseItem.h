@@ -237,6 +237,8 @@ public:
     // The platform row's placing rules; an out-of-range value is logged and taken as 0.
     int GetPlaceAttachType() const;
     int GetCheckDirType() const;
+    // The depth group of what is placed on it; out of range, Front.
+    DepthType GetPlaceSortType() const;
     // Asked of the platform about an item.
     bool CanPlaceItem(const BaseItem* item) const;
     // Asked of the item about a platform.
@@ -270,6 +272,8 @@ public:
     bool PlaceOnPlatform(Engine::Vector2 checkPoint, BaseItem* platform, const Engine::Transform* platformTrans,
                          bool onlyCheckPlace, bool onlyCheckDown);
     float CalculatePlaceAngle(const BaseItem* parent) const;
+    // The same in whole degrees as the table holds them: no angle of a row is lost on the way through a float.
+    int PlaceAngleOn(const BaseItem* parent) const;
 
     // Motions of the late pass: the fall with its bounces, the ease to a local point and the bob on water.
     enum class ShaderType { Default = 0, Water = 1 };

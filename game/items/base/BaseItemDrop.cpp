@@ -58,8 +58,6 @@ void FireRemoveItem(std::uint32_t index) {
     Core::GlobalEventSystem::Fire(evt);
 }
 
-DepthType PlaceSortType(const BaseItem& platform) { return static_cast<DepthType>(platform.itemData().placeSortType); }
-
 bool PlacesWithBounce(const BaseItem& platform) { return platform.itemData().placeAnimType != PLACE_WITHOUT_BOUNCE; }
 
 bool EatenByMouth(BaseItem& item) {
@@ -200,7 +198,7 @@ bool PlaceOn(BaseItem& item, Engine::Vector2 checkPoint, BaseItem& platform, con
     switch (platform.GetPlaceAttachType()) {
         case GameConst::ATTACH_TYPE_POINT: {
             if (!platform.CanPlaceOnPoint(&item) || !item.PlaceOnPlatform(checkPoint, &platform, area, true, false) ||
-                !platform.AttachItem(&item, PlaceSortType(platform), AttachType::PlacePoint, false))
+                !platform.AttachItem(&item, platform.GetPlaceSortType(), AttachType::PlacePoint, false))
                 return false;
             const Engine::Vector3 point = platform.GetPlacePoint()->GetPosition();
             const bool hanger = platform.itemData().type == Const::ItemTypeConst::HANGER;
@@ -211,7 +209,7 @@ bool PlaceOn(BaseItem& item, Engine::Vector2 checkPoint, BaseItem& platform, con
         case GameConst::ATTACH_TYPE_UPPER_POINT: {
             if (!platform.CanPlaceOnUpperPoint(&item) ||
                 !item.PlaceOnPlatform(checkPoint, &platform, area, true, false) ||
-                !platform.AttachItem(&item, PlaceSortType(platform), AttachType::PlaceUpperPoint, false))
+                !platform.AttachItem(&item, platform.GetPlaceSortType(), AttachType::PlaceUpperPoint, false))
                 return false;
             const Engine::Vector3 point = platform.GetPlacePoint()->GetPosition();
             item.FreeFall(own, {point.x, point.y - item.GetHeight()}, true);
@@ -356,21 +354,23 @@ bool BaseItem::PlaceOnPlatform(Engine::Vector2 checkPoint, BaseItem* platform, c
                                                true, CalculatePlaceAngle(platform), false);
     if (!found.result) return false;
     FreeFall(GetPosition().XY(), found.position, PlacesWithBounce(*platform));
-    return platform->AttachItem(this, PlaceSortType(*platform), AttachType::Place, false);
+    return platform->AttachItem(this, platform->GetPlaceSortType(), AttachType::Place, false);
 }
 
-float BaseItem::CalculatePlaceAngle(const BaseItem* parent) const {
+float BaseItem::CalculatePlaceAngle(const BaseItem* parent) const { return static_cast<float>(PlaceAngleOn(parent)); }
+
+int BaseItem::PlaceAngleOn(const BaseItem* parent) const {
     const ItemData& own = itemData();
-    if (parent && parent->itemData().clrChildAngle) return static_cast<float>(parent->itemData().childAngle);
+    if (parent && parent->itemData().clrChildAngle) return parent->itemData().childAngle;
     if (parent && own.parentAngleTyes && own.parentAngles && parent->itemData().canPlaceTypes) {
         const auto& accepted = *parent->itemData().canPlaceTypes;
         for (std::size_t i = 0; i < own.parentAngleTyes->size() && i < own.parentAngles->size(); ++i) {
             if (std::ranges::find(accepted, (*own.parentAngleTyes)[i]) != accepted.end()) {
-                return static_cast<float>((*own.parentAngles)[i]);
+                return (*own.parentAngles)[i];
             }
         }
     }
-    return static_cast<float>(own.normalAngle);
+    return own.normalAngle;
 }
 
 }  // namespace Game::Component

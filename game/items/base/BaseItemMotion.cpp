@@ -229,7 +229,7 @@ bool BaseItem::CheckWater(const std::vector<ColliderData>& platforms) {
         CalculateFloatData(water, surface.position, placeAngle);
         SetArchiveDataPosition(surface.position.x, surface.position.y);
         waterHeight = surface.position.y;
-        water->AttachItem(this, static_cast<DepthType>(water->itemData().placeSortType), AttachType::Place, false);
+        water->AttachItem(this, water->GetPlaceSortType(), AttachType::Place, false);
         return true;
     }
     return false;

@@ -17,6 +17,7 @@ constexpr int BOX_CAST_STEP = 2;
 constexpr int BOX_CAST_MAX_SIZE = 100;
 constexpr int MAX_PLACE_ATTACH_TYPE = 2;
 constexpr int MAX_CHECK_DIR_TYPE = 1;
+constexpr int MAX_PLACE_SORT_TYPE = static_cast<int>(DepthType::Back);
 
 // A size factor of the item at rest, whatever the drag zoom; a zero local scale counts as 1.
 float RestFactor(float worldScale, float kindScale, float localScale) {
@@ -162,6 +163,11 @@ int BaseItem::GetPlaceAttachType() const {
 
 int BaseItem::GetCheckDirType() const {
     return RuleOrDefault(itemData().id, "checkDirType", itemData().checkDirType, MAX_CHECK_DIR_TYPE);
+}
+
+DepthType BaseItem::GetPlaceSortType() const {
+    return static_cast<DepthType>(
+        RuleOrDefault(itemData().id, "placeSortType", itemData().placeSortType, MAX_PLACE_SORT_TYPE));
 }
 
 bool BaseItem::CanPlaceItem(const BaseItem* item) const {

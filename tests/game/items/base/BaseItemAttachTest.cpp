@@ -1,3 +1,4 @@
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -83,6 +84,34 @@ INSTANTIATE_TEST_SUITE_P(
         AngleCase{"PlacedOnAParentThatTakesNothing", AttachType::Place, std::nullopt, false, false, 10},
         AngleCase{"PlacedOnAParentTakingItsLastType", AttachType::Place, std::vector<int>{3}, false, false, 30}),
     [](const testing::TestParamInfo<AngleCase>& info) { return info.param.name; });
+
+// Each way of coming to the rest angle: its own, by the parent's type and set by the parent.
+TEST_F(BaseItemAttachTest, TheLargestAngleARowHoldsIsTheRestAngleAsItIs) {
+    constexpr int LARGEST = std::numeric_limits<int>::max();
+    AddKind("tilted", 0, "tilted", 0.3f).normalAngle = LARGEST;
+    ItemData& leaning = AddKind("leaning", 0, "leaning", 0.3f);
+    leaning.parentAngleTyes = std::vector<int>{5};
+    leaning.parentAngles = std::vector<int>{LARGEST};
+    ItemData& tray = AddKind("tray", 0, "tray", 0.2f);
+    tray.clrChildAngle = true;
+    tray.childAngle = LARGEST;
+    Kind("table").canPlaceTypes = std::vector<int>{5};
+    BuildTouchScene({Placement("table", 10, FLOOR_TOP), Placement("tray", 14, FLOOR_TOP),
+                     Placement("tilted", 3, FLOOR_TOP), Placement("leaning", 5, FLOOR_TOP),
+                     Placement("cup", 7, FLOOR_TOP)});
+    struct Case {
+        const char* item;
+        const char* parent;
+    };
+    for (const Case& c : {Case{"tilted", nullptr}, Case{"leaning", "table"}, Case{"cup", "tray"}}) {
+        SCOPED_TRACE(c.item);
+        BaseItem* item = ItemOfKind(c.item);
+        if (c.parent) {
+            ASSERT_TRUE(ItemOfKind(c.parent)->AttachItem(item, DepthType::Front, AttachType::Place, false));
+        }
+        EXPECT_EQ(item->CalculateAngle(), LARGEST);
+    }
+}
 
 TEST_F(BaseItemAttachTest, AChildOfAnItemInWaterIsInWaterAtItsHeightWithoutFloatingOrAWaterLine) {
     Build();

@@ -149,8 +149,10 @@ TEST_P(PlaceAmount, APlatformHoldsAtMostItsAmount) {
 struct RuleCase {
     int placeAttachType;
     int checkDirType;
+    int placeSortType;
     int expectedAttachType;
     int expectedCheckDirType;
+    DepthType expectedSortType;
     bool logged;
 };
 
@@ -159,14 +161,19 @@ protected:
     void SetUp() override {
         Kind("table").placeAttachType = GetParam().placeAttachType;
         Kind("table").checkDirType = static_cast<std::uint8_t>(GetParam().checkDirType);
+        Kind("table").placeSortType = GetParam().placeSortType;
         BaseItemPlacementTest::SetUp();
     }
 };
 
 INSTANTIATE_TEST_SUITE_P(Ranges, PlatformRules,
-                         ::testing::Values(RuleCase{0, 0, 0, 0, false}, RuleCase{2, 1, 2, 1, false},
-                                           RuleCase{3, 1, 0, 1, true}, RuleCase{-1, 0, 0, 0, true},
-                                           RuleCase{1, 2, 1, 0, true}));
+                         ::testing::Values(RuleCase{0, 0, 0, 0, 0, DepthType::Front, false},
+                                           RuleCase{2, 1, 3, 2, 1, DepthType::Back, false},
+                                           RuleCase{3, 1, 2, 0, 1, DepthType::Behind, true},
+                                           RuleCase{-1, 0, 1, 0, 0, DepthType::Ahead, true},
+                                           RuleCase{1, 2, 0, 1, 0, DepthType::Front, true},
+                                           RuleCase{0, 0, 4, 0, 0, DepthType::Front, true},
+                                           RuleCase{0, 0, -1, 0, 0, DepthType::Front, true}));
 
 TEST_P(PlatformRules, OutOfRangeValuesAreLoggedAndTakenAsZero) {
     const RuleCase& c = GetParam();
@@ -174,6 +181,7 @@ TEST_P(PlatformRules, OutOfRangeValuesAreLoggedAndTakenAsZero) {
     Engine::LogCapture log;
     EXPECT_EQ(table->GetPlaceAttachType(), c.expectedAttachType);
     EXPECT_EQ(table->GetCheckDirType(), c.expectedCheckDirType);
+    EXPECT_EQ(table->GetPlaceSortType(), c.expectedSortType);
     EXPECT_EQ(log.Contains("item kind table: "), c.logged);
 }
 

@@ -175,6 +175,39 @@ TEST_P(PlatformPegTest, APointThatChecksItsDirectionTakesOnlyItemsFromAbove) {
 INSTANTIATE_TEST_SUITE_P(Heights, PlatformPegTest,
                          testing::Values(PegCase{1, 4.5f, "peg"}, PegCase{1, 3, "floor"}, PegCase{0, 3, "peg"}));
 
+struct SortCase {
+    int placeSortType;
+    DepthType expected;
+};
+
+class PlatformSortTest : public BaseItemPlatformTest, public testing::WithParamInterface<SortCase> {
+protected:
+    void SetUp() override {
+        Kind("desk").placeSortType = GetParam().placeSortType;
+        BaseItemPlatformTest::SetUp();
+    }
+};
+
+// The cup is drawn on one side of the desk and its depth counted on that same side, whatever the row says.
+TEST_P(PlatformSortTest, APlacedItemJoinsTheDepthGroupOfThePlatformsRow) {
+    BaseItem* desk = ItemOfKind("desk");
+    BaseItem* cup = Cup(4, 2);
+    DropOn(cup, "desk");
+    ASSERT_EQ(WhereIs(cup), "desk");
+    cup->depthSystem->SortBaseNode();
+    const DepthType type = GetParam().expected;
+    EXPECT_EQ(cup->depthSystem->depthType, type);
+    const bool behind = type == DepthType::Behind || type == DepthType::Back;
+    EXPECT_EQ(cup->GetPosition().z > desk->GetPosition().z, behind);
+    const DepthSystem& deskNode = *desk->depthSystem;
+    EXPECT_FLOAT_EQ(behind ? deskNode.backThickness : deskNode.frontThickness, cup->depthSystem->GetThickness());
+    EXPECT_FLOAT_EQ(behind ? deskNode.frontThickness : deskNode.backThickness, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, PlatformSortTest,
+                         testing::Values(SortCase{0, DepthType::Front}, SortCase{2, DepthType::Behind},
+                                         SortCase{7, DepthType::Front}));
+
 struct DropDownCase {
     std::string name;
     bool needCheckPlatform;
