@@ -208,6 +208,9 @@ public:
     Engine::Transform* GetStackPoint() const;
     virtual Engine::Transform* GetDestroyPoint() const;
     float GetHeight() const;
+    // The own collider's size factor along x or y at the kind's size, whatever the drag zoom; a zero local scale
+    // counts as 1. Needs the own collider.
+    float RestScale(bool alongX) const;
 
     // Where an item comes to rest: rays, then growing boxes, against one physics layer.
     struct PlacePointData {

@@ -60,11 +60,8 @@ bool FallAxis(float acceleration, float start, float end, float current, float t
 
 // A length of the own collider at the kind's size, whatever the drag zoom: along x or along y.
 float RestLength(const BaseItem& item, bool alongX) {
-    const Engine::Vector3 world = item.coll->GetTransform()->GetLossyScale();
-    const Engine::Vector3 local = item.GetTransform()->GetLocalScale();
     const Engine::Vector2 size = item.coll->GetSize();
-    const float scale = item.itemData().scale;
-    return alongX ? world.x * scale / local.x * size.x : world.y * scale / local.y * size.y;
+    return item.RestScale(alongX) * (alongX ? size.x : size.y);
 }
 
 // Each plain sprite shader with its water variant.

@@ -19,12 +19,6 @@ constexpr int MAX_PLACE_ATTACH_TYPE = 2;
 constexpr int MAX_CHECK_DIR_TYPE = 1;
 constexpr int MAX_PLACE_SORT_TYPE = static_cast<int>(DepthType::Back);
 
-// A size factor of the item at rest, whatever the drag zoom; a zero local scale counts as 1.
-float RestFactor(float worldScale, float kindScale, float localScale) {
-    const float factor = worldScale * kindScale;
-    return std::abs(localScale != 0 ? factor / localScale : factor);
-}
-
 std::string FormatPosition(Engine::Vector3 position) {
     char text[96];
     std::snprintf(text, sizeof(text), "(%.2f, %.2f, %.2f)", position.x, position.y, position.z);
@@ -107,19 +101,25 @@ BaseItem::PlacePointData BaseItem::GetPlacePoint(const Engine::RaycastHit2D& hit
     return {true, hit.point};
 }
 
+float BaseItem::RestScale(bool alongX) const {
+    const Engine::Vector3 world = coll->GetTransform()->GetLossyScale();
+    const Engine::Vector3 local = GetTransform()->GetLocalScale();
+    const float factor = (alongX ? world.x : world.y) * itemData().scale;
+    const float localScale = alongX ? local.x : local.y;
+    return localScale != 0 ? factor / localScale : factor;
+}
+
 BaseItem::PlacePointData BaseItem::CalculatePlacePoint(Engine::Vector2 point, const Engine::BoxCollider2D& box,
                                                        bool checkLeft, bool checkRight, float placeAngle) {
     if (!coll) return {true, point};
-    const Engine::Vector3 ownScale = coll->GetTransform()->GetLossyScale();
-    const Engine::Vector3 localScale = GetTransform()->GetLocalScale();
-    const float k = RestFactor(ownScale.x, itemData().scale, localScale.x);
+    const float k = std::abs(RestScale(true));
     const float itemWidth = k * coll->GetSize().x;
     const Engine::Transform* boxTransform = box.GetTransform();
     const float boxScaleX = boxTransform->GetLossyScale().x;
     const float boxWidth = std::abs(box.GetSize().x * boxScaleX);
     if (itemWidth > boxWidth) return {false, point};
 
-    const float lyingLength = RestFactor(ownScale.y, itemData().scale, localScale.y) * coll->GetSize().y;
+    const float lyingLength = std::abs(RestScale(false)) * coll->GetSize().y;
     float left = 0;
     float right = 0;
     if (placeAngle != 0 && lyingLength <= boxWidth) {
