@@ -9,26 +9,26 @@
 
 #include "app/Tour.h"
 #include "engine/core/Log.h"
-#include "engine/platform/DataFolders.h"
 #include "engine/ui/Image.h"
-#include "game/core/StartUpScene.h"
 #include "game/main/model/SceneModel.h"
 #include "game/main/view/Scene.h"
 #include "game/main/view/StorageBox.h"
 #include "game/managers/AudioManager.h"
 #include "game/managers/SaveManager.h"
 #include "game/managers/UIManager.h"
-#include "tests/support/GameTest.h"
+#include "tests/support/PackedGameTest.h"
 
 namespace ContentTests {
 namespace {
 
 using Engine::LogCapture;
-using Engine::LogLevel;
 using Game::Component::BaseItem;
 using Game::Main::Model::SceneModel;
 using Game::Main::View::Scene;
 using Game::Main::View::StorageBox;
+using TestSupport::ItemOn;
+using TestSupport::PlaceOf;
+using TestSupport::Problems;
 
 // Per map: every live item by index, its kind and position.
 using Snapshots = std::map<int, std::map<std::uint32_t, std::string>>;
@@ -48,33 +48,17 @@ std::map<std::uint32_t, std::string> LiveItems() {
     return items;
 }
 
-std::string Problems(const LogCapture& log) {
-    std::string lines;
-    for (const auto& entry : log.Entries()) {
-        if (entry.level != LogLevel::Info) lines += entry.message + "\n";
-    }
-    return lines;
-}
-
 // The packed game started up on the headless runner and driven by the tour's touches.
-class EndToEndTest : public TestSupport::GameTest {
+class EndToEndTest : public TestSupport::PackedGameTest {
 protected:
-    EndToEndTest() {
-        Engine::DataFolders::SetReadOnlyPath(PLAY_PACKED_DATA_DIR);
-        Game::Core::BuildStartUpScene();
-    }
-
     // From the map view into every place and back; the place is saved when it is left.
     void VisitEveryPlace(Snapshots& seen) {
         for (const Tour::Place& place : Tour::PLACES) {
             SCOPED_TRACE(place.button);
-            ASSERT_TRUE(tour.TapPlace(place)) << tour.GetFailure();
-            ASSERT_TRUE(tour.WaitForScene()) << tour.GetFailure();
-            ASSERT_EQ(Scene::Instance()->GetMapId(), place.mapId);
+            ASSERT_NO_FATAL_FAILURE(Enter(place));
             seen[place.mapId] = LiveItems();
             EXPECT_FALSE(seen[place.mapId].empty());
-            ASSERT_TRUE(tour.TapGameBack()) << tour.GetFailure();
-            ASSERT_TRUE(tour.WaitForMap()) << tour.GetFailure();
+            ASSERT_NO_FATAL_FAILURE(Leave());
             ExpectSavedInTheArchiveFile(place.mapId);
         }
     }
@@ -85,8 +69,6 @@ protected:
         SceneModel::Instance()->LoadArchiveData();
         EXPECT_NE(SceneModel::Instance()->FindMapArchive(mapId), nullptr) << "map " << mapId << " is not in the file";
     }
-
-    Tour tour{Runner()};
 };
 
 TEST_F(EndToEndTest, EveryPlaceIsReachedFromTheTitleSavedOnLeavingAndFoundAsItWasLeft) {
@@ -120,11 +102,6 @@ TEST_F(EndToEndTest, TheToursRecommendationsPageShowsItsSampleIcons) {
         EXPECT_GT(sprite->texture->width, 16) << row;
         EXPECT_GT(sprite->texture->height, 16) << row;
     }
-}
-
-const Tour::Place& PlaceOf(int mapId) {
-    return *std::find_if(Tour::PLACES.begin(), Tour::PLACES.end(),
-                         [mapId](const Tour::Place& place) { return place.mapId == mapId; });
 }
 
 const Tour::Place& Home() { return PlaceOf(Tour::DRAG_MAP_ID); }
@@ -177,16 +154,6 @@ TEST_F(EndToEndTest, AtHomeADragMovesAnItemATapReachesAFixedOneAndTheDropOutlive
 }
 
 const Tour::Place& Park() { return PlaceOf(Tour::PARK_MAP_ID); }
-
-// The first item of the kind that hangs on an item of the other kind (or on none for an empty holder kind).
-Game::Component::BaseItem* ItemOn(const std::string& kind, const std::string& holderKind) {
-    for (const auto& item : Scene::Instance()->items) {
-        if (!item || item->itemData().id != kind) continue;
-        const auto* holder = item->parentItem.Get();
-        if ((holder ? holder->itemData().id : std::string()) == holderKind) return item.Get();
-    }
-    return nullptr;
-}
 
 struct Left {
     std::uint32_t index;

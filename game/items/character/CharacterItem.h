@@ -60,6 +60,13 @@ public:
     Type GetCharacterType() const { return type; }
     Color32 GetBodyColor() const override;
 
+    // The face: its animation, the mouth's state and id; nothing without a face.
+    void ChangeFaceAnimation(Character::Face::State state);
+    void SetMouthState(Character::Face::MouthState state);
+    void ChangeMouth(int id);
+    // Unless the face sleeps.
+    bool CanEatThings() const override;
+
     // Poses and the limbs' swing.
     void ChangeAnimation(Character::CharacterAnimator::AnimName pose);
     bool TakePose(AttachType type) override;

@@ -1,5 +1,7 @@
 #include "game/items/character/Face.h"
 
+#include "engine/core/Time.h"
+
 namespace Game::Component::Character {
 
 Face::Face(Engine::Transform* node, CharacterType type) : CharacterComponent(node), type(type) {
@@ -94,6 +96,87 @@ void Face::IsIll(bool value) {
 void Face::SetBoxColliderEnabled(bool value) {
     SetColliderEnabled(transform.Get(), value);
     SetColliderEnabled(mouth.Get(), value);
+}
+
+void Face::ChangeAnimation(State value) {
+    if (state == State::Sleep && value != State::Default) return;
+    state = value;
+    SetMouthScale(1);
+    switch (value) {
+        case State::Default:
+            SetEyeState(EyeState::Normal);
+            break;
+        case State::Blink:
+            isClosing = true;
+            animTimer = 0;
+            SetEyeState(EyeState::Close);
+            break;
+        case State::Eat:
+            animTimer = 0;
+            eatTimer = 0;
+            SetEyeState(EyeState::Happy);
+            break;
+        case State::Sleep:
+            SetEyeState(EyeState::Close);
+            break;
+        case State::Happy:
+            animTimer = 0;
+            SetEyeState(EyeState::Happy);
+            break;
+    }
+    if (value != State::Default && value != State::Blink && mouthState != MouthState::Normal) {
+        mouthState = MouthState::Normal;
+        ResetMouth();
+    }
+}
+
+void Face::Animate() {
+    const float dt = Engine::Time::GetDeltaTime();
+    switch (state) {
+        case State::Happy:
+            animTimer += dt;
+            if (animTimer >= HAPPY_TIME) ChangeAnimation(State::Default);
+            break;
+        case State::Eat:
+            AnimateEating(dt);
+            break;
+        case State::Blink:
+            if (!isClosing) break;
+            animTimer += dt;
+            if (animTimer > BLINK_TIME) {
+                isClosing = false;
+                ChangeAnimation(State::Default);
+            }
+            break;
+        case State::Default:
+        case State::Sleep:
+            break;
+    }
+}
+
+// Nine pulses: the even ones shrink the mouth from 1.0 towards 0.6, the odd ones grow it from 0.8 towards 1.2.
+void Face::AnimateEating(float dt) {
+    animTimer += dt;
+    if (animTimer < EAT_PULSE_TIME) {
+        SetMouthScale(eatTimer % 2 == 0 ? 1 - 2 * animTimer : 0.8f + 2 * animTimer);
+        return;
+    }
+    animTimer = 0;
+    if (++eatTimer < EAT_PULSES) return;
+    SetMouthScale(1);
+    ChangeAnimation(State::Default);
+}
+
+void Face::SetEyeState(EyeState value) {
+    if (eyeState == value) return;
+    eyeState = value;
+    ResetEye();
+}
+
+void Face::SetMouthScale(float value) {
+    if (!mouth) return;
+    const Engine::Vector3 scale = mouth->GetLocalScale();
+    mouth->SetLocalScale({value, value, scale.z});
 }
 
 std::optional<FaceSpriteData> Face::LoadSlot(const std::string& key) {

@@ -17,6 +17,12 @@ public:
     enum class EyeState { Normal = 0, Close = 1, Happy = 2, Ill = 3 };
     enum class MouthState { Normal = 0, Open = 1, Ill = 2 };
     enum class BrowState { Normal = 0, Ill = 1 };
+    enum class State { Default = 0, Blink = 1, Eat = 2, Sleep = 3, Happy = 4 };
+
+    static constexpr float BLINK_TIME = 0.25f;
+    static constexpr float HAPPY_TIME = 2;
+    static constexpr float EAT_PULSE_TIME = 0.2f;
+    static constexpr int EAT_PULSES = 9;
 
     static constexpr int DEPTH = -1;
 
@@ -34,6 +40,11 @@ public:
     void ResetMouth();
     void IsIll(bool value);
     void SetBoxColliderEnabled(bool value);
+
+    // A sleeping face takes no state but Default; any other state, even the current one, restarts.
+    void ChangeAnimation(State value);
+    // Once per frame: the happy face's and the blink's timers and the eating mouth's pulses.
+    void Animate();
 
     CharacterType type;
     int browId = 0;
@@ -57,6 +68,10 @@ public:
     EyeState eyeState = EyeState::Normal;
     MouthState mouthState = MouthState::Normal;
     BrowState browState = BrowState::Normal;
+    State state = State::Default;
+    float animTimer = 0;
+    bool isClosing = false;
+    int eatTimer = 0;
     bool isIll = false;
 
 private:
@@ -70,6 +85,9 @@ private:
     static bool LoadSlots(std::array<FaceSpriteData, N>& slots, const std::string& key,
                           const std::array<std::string, N - 1>& stateKeys);
     static void Show(Engine::SpriteRenderer* renderer, const FaceSpriteData& slot);
+    void SetEyeState(EyeState value);
+    void SetMouthScale(float value);
+    void AnimateEating(float dt);
     // The nose and the feature show their record directly.
     static void ShowDirect(Engine::SpriteRenderer* renderer, const std::string& key, bool logMissing);
     Engine::Transform* FindPart(const char* name, int depth, Engine::Ref<Engine::SpriteRenderer>& renderer) const;
