@@ -63,6 +63,8 @@ public:
     enum class ZoomAnimType { Static = 0, ZoomIn = 1, ZoomOut = 2 };
     enum class DragMoveAnimType { Static = 0, MoveUp = 1 };
     enum class RotateAnimType { Static = 0, Rotation = 1 };
+    // What a child item tells its parent it did.
+    enum class ChildDoThingType { Eat = 0 };
 
     using Json = nlohmann::ordered_json;
     using TouchEventData = Main::Model::TouchEventData;
@@ -346,6 +348,9 @@ public:
 
     // The kind's body or content colour; opaque white without a record.
     virtual Main::Model::Color32 GetBodyColor() const;
+
+    // A child item reports what it did, with the item it did it with; the base ignores it.
+    virtual void OnChildDoThing(BaseItem* item, ChildDoThingType type, BaseItem* parms);
 
     // The record.
     virtual void SetLayer(int layer, int mapId);
