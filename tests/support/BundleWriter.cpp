@@ -55,6 +55,18 @@ void BundleWriter::WriteTemplateBundle(const std::string& bundlePath, const std:
 }
 
 void BundleWriter::WriteSpriteBundle(const std::string& bundlePath, const SpriteLists& lists) const {
+    WriteBundle(bundlePath, SpriteEntries(bundlePath, lists));
+}
+
+void BundleWriter::WriteTemplateBundle(const std::string& bundlePath, const std::string& assetName,
+                                       const nlohmann::json& tree, const SpriteLists& lists) const {
+    WriteFile(bundlePath + "/" + assetName, tree.dump());
+    nlohmann::json assets = SpriteEntries(bundlePath, lists);
+    assets.push_back({{"name", assetName}, {"type", "template"}, {"file", assetName}});
+    WriteBundle(bundlePath, assets);
+}
+
+nlohmann::json BundleWriter::SpriteEntries(const std::string& bundlePath, const SpriteLists& lists) const {
     WritePng(bundlePath + "/sheet.png", 4, 4);
     nlohmann::json assets = {{{"name", "sheet"}, {"type", "texture"}, {"file", "sheet.png"}}};
     std::set<std::string> spriteNames;
@@ -63,7 +75,7 @@ void BundleWriter::WriteSpriteBundle(const std::string& bundlePath, const Sprite
         assets.push_back({{"name", sprite}, {"type", "sprite"}, {"texture", "sheet"}});
     for (const auto& [listName, sprites] : lists)
         assets.push_back({{"name", listName}, {"type", "spritelist"}, {"sprites", sprites}});
-    WriteBundle(bundlePath, assets);
+    return assets;
 }
 
 }  // namespace TestSupport

@@ -33,8 +33,13 @@ public:
                              const nlohmann::json& tree) const;
     // A bundle with one texture, a sprite over it for every name the lists use, and the lists.
     void WriteSpriteBundle(const std::string& bundlePath, const SpriteLists& lists) const;
+    // The same with a template beside the sprites, which names them without a bundle path.
+    void WriteTemplateBundle(const std::string& bundlePath, const std::string& assetName, const nlohmann::json& tree,
+                             const SpriteLists& lists) const;
 
 private:
+    // The texture written into the bundle, and the entries of the texture, the sprites and the lists.
+    nlohmann::json SpriteEntries(const std::string& bundlePath, const SpriteLists& lists) const;
     std::filesystem::path root;
 };
 

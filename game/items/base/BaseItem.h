@@ -145,6 +145,8 @@ public:
 
     // Colliders of the item and of what it holds.
     virtual void SetAllCollidersEnabled(bool value);
+    // Every collider of every platform area.
+    void SetPlatformColliderEnable(bool value);
     virtual void SetColliderEnabled(bool value);
     virtual void SetChildsColliderEnabled(bool value);
 
@@ -245,9 +247,9 @@ public:
     // The depth group of what is placed on it; out of range, Front.
     DepthType GetPlaceSortType() const;
     // Asked of the platform about an item.
-    bool CanPlaceItem(const BaseItem* item) const;
+    virtual bool CanPlaceItem(const BaseItem* item) const;
     // Asked of the item about a platform.
-    bool CanPlaceOnItem(const BaseItem* platform) const;
+    virtual bool CanPlaceOnItem(const BaseItem* platform) const;
 
     // What each side of a drop answers; the base refuses what characters, bins and other kinds accept.
     virtual bool CanSit(const BaseItem* item) const;
@@ -268,6 +270,8 @@ public:
     virtual bool CanAttatchItem(const BaseItem* item) const;
     virtual bool CanEat() const;
     virtual void BeEaten(BaseItem* eater);
+    // Asks the scene to remove the item with that index and everything it holds or made.
+    static void FireRemoveItem(std::uint32_t index);
     virtual bool CanEatThings() const;
     virtual void EatThings(BaseItem* item);
     virtual void PlayDestroyShakeAnim();

@@ -209,10 +209,14 @@ void BaseItem::OnItemCompTriggerExit(const ColliderData&) {}
 
 void BaseItem::SetAllCollidersEnabled(bool value) {
     SetColliderEnabled(value);
+    SetPlatformColliderEnable(value);
+    SetChildsColliderEnabled(value);
+}
+
+void BaseItem::SetPlatformColliderEnable(bool value) {
     for (const auto& platform : platforms) {
         if (platform) SetCollidersBelow(platform.Get(), value);
     }
-    SetChildsColliderEnabled(value);
 }
 
 void BaseItem::SetColliderEnabled(bool value) {

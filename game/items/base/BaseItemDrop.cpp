@@ -53,11 +53,6 @@ bool HasChildren(const BaseItem& item) {
     return std::ranges::any_of(item.childItems, [](const Engine::Ref<BaseItem>& child) { return bool(child); });
 }
 
-void FireRemoveItem(std::uint32_t index) {
-    Core::BaseEvent evt(Main::Event::GameEvent::REMOVE_ITEM, Core::EventParameter(index));
-    Core::GlobalEventSystem::Fire(evt);
-}
-
 bool PlacesWithBounce(const BaseItem& platform) { return platform.itemData().placeAnimType != PLACE_WITHOUT_BOUNCE; }
 
 bool EatenByMouth(BaseItem& item) {
@@ -146,7 +141,7 @@ bool ComposeWith(BaseItem& item, BaseItem& other, const std::string& resultId) {
     if (!made) return false;
     made->DropDown(otherPosition, true);
     const Engine::Vector3 effectPoint = made->GetPosition() + COMPOSE_EFFECT_OFFSET;
-    FireRemoveItem(item.GetIndex());
+    BaseItem::FireRemoveItem(item.GetIndex());
     Manager::AudioManager::Instance()->PlaySound(Const::AudioConst::EXPLODE);
     Manager::EffectManager* effects = Manager::EffectManager::Instance();
     effects->ShowEffect(Const::PathConst::EFFECT + std::string(Const::EffectConst::EXPLODE_1), effectPoint,
@@ -186,7 +181,7 @@ bool ThrowIntoBin(BaseItem& item) {
                            [swallower = Engine::Ref<BaseItem>(bin), index = item.GetIndex()] {
                                if (BaseItem* shaken = swallower.Get()) shaken->PlayDestroyShakeAnim();
                                Manager::AudioManager::Instance()->PlaySound(Const::AudioConst::DESTROY_1);
-                               FireRemoveItem(index);
+                               BaseItem::FireRemoveItem(index);
                            });
     return true;
 }
@@ -327,6 +322,11 @@ bool BaseItem::CanAttatchItem(const BaseItem*) const { return true; }
 bool BaseItem::CanEat() const { return itemData().canEat; }
 
 void BaseItem::BeEaten(BaseItem*) { FireRemoveItem(GetIndex()); }
+
+void BaseItem::FireRemoveItem(std::uint32_t index) {
+    Core::BaseEvent evt(Main::Event::GameEvent::REMOVE_ITEM, Core::EventParameter(index));
+    Core::GlobalEventSystem::Fire(evt);
+}
 
 bool BaseItem::CanEatThings() const { return false; }
 

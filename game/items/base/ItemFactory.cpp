@@ -4,6 +4,9 @@
 
 #include "game/core/const/ItemScriptTypeConst.h"
 #include "game/items/character/CharacterItem.h"
+#include "game/items/character/ChildClothingItem.h"
+#include "game/items/character/ClothingItem.h"
+#include "game/items/character/ShoesItem.h"
 #include "game/items/platform/TrashcanItem.h"
 #include "game/items/water/WaterItem.h"
 
@@ -27,8 +30,8 @@ const std::map<int, ItemFactory::Creator>& Creators() {
         {ItemScriptTypeConst::PAINT_BOARD, &Add<BaseItem>},
         {ItemScriptTypeConst::BOARD_ERASER, &Add<BaseItem>},
         {ItemScriptTypeConst::CONTAINER, &Add<BaseItem>},
-        {ItemScriptTypeConst::CLOTHING, &Add<BaseItem>},
-        {ItemScriptTypeConst::SHOES, &Add<BaseItem>},
+        {ItemScriptTypeConst::CLOTHING, &Add<ClothingItem>},
+        {ItemScriptTypeConst::SHOES, &Add<ShoesItem>},
         {ItemScriptTypeConst::PLACE_CHARACTER_ITEM, &Add<BaseItem>},
         {ItemScriptTypeConst::PUSH_PULL_CABINET, &Add<BaseItem>},
         {ItemScriptTypeConst::FOOD, &Add<BaseItem>},
@@ -46,7 +49,7 @@ const std::map<int, ItemFactory::Creator>& Creators() {
         {ItemScriptTypeConst::CLOSESTOOL, &Add<BaseItem>},
         {ItemScriptTypeConst::OVEN, &Add<BaseItem>},
         {ItemScriptTypeConst::FAUCET, &Add<BaseItem>},
-        {ItemScriptTypeConst::CHILD_CLOTHING, &Add<BaseItem>},
+        {ItemScriptTypeConst::CHILD_CLOTHING, &Add<ChildClothingItem>},
         {ItemScriptTypeConst::SUITCASE, &Add<BaseItem>},
         {ItemScriptTypeConst::SHOWER_NOZZLE, &Add<BaseItem>},
         {ItemScriptTypeConst::ELEVATOR, &Add<BaseItem>},

@@ -16,6 +16,9 @@
 
 namespace Game::Component {
 
+class ClothingItem;
+class ChildClothingItem;
+
 // The dress-up character (script type 1), an adult or, marked "Child" in its script parameters, a
 // child. It wraps the nodes of its model in body parts, dresses and colours them from its record
 // and swings its limbs while it moves.
@@ -111,6 +114,14 @@ public:
     void PackData(Json& object) override;
     virtual void PackDetialData(Json& object);
 
+    // Changing clothes: the garment worn before comes off as an item that falls to the character's feet, with
+    // smoke and a sparkle. Adults change tops, pants and shoes one at a time, children whole outfits; each answers
+    // false, changing nothing, for the other kinds. Id 0 takes the pants or the shoes off.
+    bool ChangeTops(ClothingItem* garment);
+    bool ChangeTops(ChildClothingItem* garment);
+    bool ChangePants(int id);
+    bool ChangeShoes(int id);
+
     Type type = Type::Adult;
     std::string resPrefix;
     float sitY = ADULT_SIT_Y;
@@ -133,7 +144,23 @@ public:
     // (-100, -100) until the first move.
     Engine::Vector2 lastMovePos{NO_MOVE_POS, NO_MOVE_POS};
 
+protected:
+    // Where a change shows its smoke and its sparkle, from the character's origin.
+    struct ChangeEffects {
+        Engine::Vector2 smoke;
+        Engine::Vector2 sparkle;
+    };
+    // A new garment of the kind made at the point on the scene layer and dropped from there towards the other
+    // point; none without a kind or when it cannot be made.
+    BaseItem* TakeOffGarment(const ItemData* kind, Engine::Vector2 at, Engine::Vector2 dropTo, bool checkPlatform);
+    void PlayChangeEffects(const ChangeEffects& effects) const;
+
 private:
+    // The adult's tops come off: the tops item it wears, else a new one of its tops id.
+    void TakeOffTops();
+    // A point at the character's x, this far above its origin.
+    Engine::Vector2 AtHeight(float y) const;
+
     static constexpr float NO_MOVE_POS = -100;
     // A horizontal step up to this long gives no sideways swing.
     static constexpr float MOVE_DEAD_ZONE = 0.2f;

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "game/core/GlobalEventSystem.h"
 #include "game/core/const/LayerConst.h"
-#include "game/main/GameEvent.h"
 
 namespace TestSupport {
 
@@ -12,9 +10,6 @@ using Game::Component::BaseItem;
 using Game::Component::ColliderData;
 using Game::Component::DepthType;
 using Game::Component::ItemComponentTrigger;
-using Game::Core::EventObjectHandler;
-using Game::Core::GlobalEventSystem;
-using Game::Main::Event::GameEvent;
 
 namespace {
 
@@ -43,18 +38,9 @@ Engine::BoxCollider2D* ColliderOf(Engine::Component* component) {
 
 }  // namespace
 
-DropWorld::~DropWorld() {
-    if (removalsBound)
-        GlobalEventSystem::UnBind(GameEvent::REMOVE_ITEM, EventObjectHandler(this, &DropWorld::OnRemoveItem));
-}
-
 void DropWorld::BuildDropScene(const Json& sceneItems) {
     BuildTouchScene(sceneItems);
-    removalsBound = GlobalEventSystem::Bind(GameEvent::REMOVE_ITEM, EventObjectHandler(this, &DropWorld::OnRemoveItem));
-}
-
-void DropWorld::OnRemoveItem(Game::Core::BaseEvent& evt) {
-    GetScene()->RemoveItem(GetScene()->GetItem(evt.parameters.AsUInt()), true);
+    removals.emplace();
 }
 
 ItemComponentTrigger* DropWorld::AddZone(BaseItem* owner, ZoneType type, bool givesAnchor) {
@@ -83,16 +69,6 @@ ColliderData DropWorld::ModelContact(BaseItem* other) { return {other->coll.Get(
 
 ColliderData DropWorld::AreaContact(BaseItem* platform) {
     return {ColliderOf(platform->platforms.front().Get()), platform};
-}
-
-DropWorld::Json DropWorld::PlatformArea(float y, float width, bool withPoint) {
-    const Json surface = {{"name", "Surface"},
-                          {"components", {{{"type", "BoxCollider2D"}, {"fields", {{"size", {width, 0.1}}}}}}}};
-    const Json point = {{"name", "Point"}};
-    return {{"name", "Platform"},
-            {"transform", {{"position", {0, y, 0}}}},
-            {"components", {{{"type", "BoxCollider2D"}, {"fields", {{"size", {width, 1}}, {"isTrigger", true}}}}}},
-            {"children", Json::array({withPoint ? point : surface})}};
 }
 
 }  // namespace TestSupport

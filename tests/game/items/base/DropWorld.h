@@ -1,12 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "game/core/BaseEvent.h"
 #include "game/items/base/BaseItem.h"
 #include "game/items/base/ItemComponentTrigger.h"
 #include "tests/game/main/view/SceneTouchWorld.h"
+#include "tests/support/ItemRemovals.h"
 
 namespace TestSupport {
 
@@ -16,8 +17,6 @@ class DropWorld : public SceneTouchWorld {
 protected:
     using ZoneType = Game::Component::ItemComponentTrigger::Type;
     using AttachType = BaseItem::AttachType;
-
-    ~DropWorld() override;
 
     // Map 1 with these placements, built, taking input and removing what asks to be removed.
     void BuildDropScene(const Json& sceneItems);
@@ -31,10 +30,6 @@ protected:
     static Game::Component::ColliderData ModelContact(BaseItem* other);
     static Game::Component::ColliderData AreaContact(BaseItem* platform);
 
-    // A platform area on "Model" at the local point, with one surface 0.1 high across it on layer 10, or, when
-    // withPoint, the place point "Point" at its origin instead.
-    static Json PlatformArea(float y, float width, bool withPoint = false);
-
     // Frames enough for a fall, its bounces or the one-second ease to a point to end.
     void Settle() { Frames(90); }
 
@@ -43,8 +38,7 @@ protected:
     int zoneExits = 0;
 
 private:
-    void OnRemoveItem(Game::Core::BaseEvent& evt);
-    bool removalsBound = false;
+    std::optional<ItemRemovals> removals;
 };
 
 }  // namespace TestSupport

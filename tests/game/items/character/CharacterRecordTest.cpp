@@ -78,6 +78,110 @@ TEST_F(CharacterRecordTest, TheRecordHoldsThePartsIdsColoursAndThePlaceOnTheShow
     EXPECT_EQ(record["1"], "adult");
 }
 
+// The keys a character adds to the base record, in the order written.
+std::vector<std::string> OwnKeys(BaseItem* item) {
+    Json basic = Json::object();
+    item->PackBasicData(basic);
+    const Json record = Packed(item);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : record.items()) {
+        if (!basic.contains(key)) keys.push_back(key);
+    }
+    return keys;
+}
+
+const std::vector<std::string> PARTS_KEYS = {"13", "16", "15", "20", "21", "22", "23", "55", "27", "28", "29",
+                                             "59", "30", "31", "32", "14", "17", "18", "19", "24", "25", "26"};
+
+std::vector<std::string> WithKeys(std::vector<std::string> keys, const std::vector<std::string>& more) {
+    keys.insert(keys.end(), more.begin(), more.end());
+    return keys;
+}
+
+TEST_F(CharacterRecordTest, TheRecordWritesItsKeysInOrderAndThePlaceKeysByTheMap) {
+    struct Case {
+        const char* name;
+        const char* kind;
+        int mapId;
+        std::vector<std::string> keys;
+    };
+    const Case cases[] = {
+        {"adult on the shown map", "adult", 1, WithKeys(PARTS_KEYS, {"64", "65"})},
+        {"child on the shown map", "kid", 1, WithKeys(PARTS_KEYS, {"64", "65"})},
+        {"adult on another map", "adult", 3, WithKeys(PARTS_KEYS, {"64", "65", "66", "67", "68"})},
+        {"child on no map", "kid", 0, PARTS_KEYS},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CharacterItem* character = Character(c.kind);
+        character->archiveData->mapId = c.mapId;
+        EXPECT_EQ(OwnKeys(character), c.keys);
+    }
+}
+
+// Everything a record sets on a character, as the character shows it.
+std::vector<int> LookOf(const CharacterItem& c) {
+    const auto color = [](Main::Model::Color32 value) { return value.r * 65536 + value.g * 256 + value.b; };
+    return {c.head->headId,
+            c.frontHair->hairId,
+            c.backHair->hairId,
+            c.body->bodyId,
+            c.body->topsId,
+            c.leftHand->clothingId,
+            c.body->topsIconId,
+            c.body->pantsId,
+            c.leftLeg->clothingId,
+            c.leftLeg->shoesId,
+            c.rightLeg->shoesId,
+            c.face->browId,
+            c.face->eyeId,
+            c.face->noseId,
+            c.face->mouthId,
+            c.face->featureId,
+            color(c.frontHair->color),
+            color(c.body->bodyColor),
+            color(c.headColor),
+            c.isIll ? 1 : 0,
+            static_cast<int>(c.GetPosition().x * 100),
+            static_cast<int>(c.GetPosition().y * 100)};
+}
+
+TEST_F(CharacterRecordTest, ACharacterWithEveryFieldSetComesBackFromItsRecordLookingTheSame) {
+    for (const char* kind : {"adult", "kid"}) {
+        SCOPED_TRACE(kind);
+        CharacterItem* character = AddCharacter(kind, 6.25f, 1.5f, [](Main::Model::ItemArchiveData& r) {
+            r.headId = 3;
+            r.hairId = 2;
+            r.bodyId = 4;
+            r.topsId = 2;
+            r.topsIconId = 6;
+            r.pantsId = 5;
+            r.shoesId = 2;
+            r.browId = 7;
+            r.eyeId = 8;
+            r.noseId = 9;
+            r.mouthId = 10;
+            r.featureId = 11;
+            r.hairColor = {1, 2, 3, 255};
+            r.bodyColor = {4, 5, 6, 255};
+            r.color = {7, 8, 9, 255};
+            r.intParam1 = 1;
+        });
+        ASSERT_NE(character, nullptr);
+        const std::vector<int> look = LookOf(*character);
+        const Json record = Packed(character);
+        GetScene()->RemoveItem(character, true);
+        Frames(1);
+        auto* restored = dynamic_cast<CharacterItem*>(
+            GetScene()->InitItem(BaseItem::UnpackData(record, &Kind(kind)), false, false));
+        ASSERT_NE(restored, nullptr);
+        EXPECT_EQ(LookOf(*restored), look);
+        EXPECT_EQ(Packed(restored), record);
+        GetScene()->RemoveItem(restored, true);
+        Frames(1);
+    }
+}
+
 TEST_F(CharacterRecordTest, OffTheShownMapTheRecordKeepsItsOwnPlace) {
     CharacterItem* adult = Character("adult");
     Main::Model::ItemArchiveData& stored = *adult->archiveData;

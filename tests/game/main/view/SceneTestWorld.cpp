@@ -99,6 +99,16 @@ void SceneTestWorld::DisableFloor() {
         hit.collider->SetEnabled(false);
 }
 
+SceneTestWorld::Json SceneTestWorld::PlatformArea(float y, float width, bool withPoint) {
+    const Json surface = {{"name", "Surface"},
+                          {"components", {{{"type", "BoxCollider2D"}, {"fields", {{"size", {width, 0.1}}}}}}}};
+    const Json point = {{"name", "Point"}};
+    return {{"name", "Platform"},
+            {"transform", {{"position", {0, y, 0}}}},
+            {"components", {{{"type", "BoxCollider2D"}, {"fields", {{"size", {width, 1}}, {"isTrigger", true}}}}}},
+            {"children", Json::array({withPoint ? point : surface})}};
+}
+
 void SceneTestWorld::StartGame() {
     bundles.WriteManifest({});
     bundles.WriteFontBundle();
@@ -223,9 +233,14 @@ void SceneTestWorld::WriteTables() const {
     WriteConfigBundle(readOnly.Path(), tables);
 }
 
-void SceneTestWorld::WriteTemplate(const std::string& bundle, const std::string& asset, const Json& tree) const {
+void SceneTestWorld::WriteTemplate(const std::string& bundle, const std::string& asset, const Json& tree,
+                                   const SpriteLists& lists) const {
     if (std::find(skippedBundles.begin(), skippedBundles.end(), bundle) != skippedBundles.end()) return;
-    bundles.WriteTemplateBundle(bundle, asset, tree);
+    if (lists.empty()) {
+        bundles.WriteTemplateBundle(bundle, asset, tree);
+    } else {
+        bundles.WriteTemplateBundle(bundle, asset, tree, lists);
+    }
 }
 
 void SceneTestWorld::WriteModels() const {
@@ -235,8 +250,14 @@ void SceneTestWorld::WriteModels() const {
                           {"components", {{{"type", "BoxCollider2D"}, {"fields", {{"size", {0.8, height}}}}}}}};
         auto extra = modelChildren.find(model);
         if (extra != modelChildren.end()) modelNode["children"] = AsList(extra->second);
+        auto components = modelComponents.find(model);
+        if (components != modelComponents.end()) {
+            for (const Json& component : components->second) modelNode["components"].push_back(component);
+        }
+        auto lists = modelSpriteLists.find(model);
         WriteTemplate("prefabs/model/" + model, model + ".prefab",
-                      {{"name", model}, {"children", Json::array({modelNode})}});
+                      {{"name", model}, {"children", Json::array({modelNode})}},
+                      lists == modelSpriteLists.end() ? SpriteLists{} : lists->second);
     }
 }
 

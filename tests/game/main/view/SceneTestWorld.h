@@ -62,6 +62,9 @@ protected:
     static Json Placement(const std::string& name, float x, float y, const Json& children = Json::array());
     // Switches the ground colliders under the origin off, so nothing is found below.
     static void DisableFloor();
+    // A platform area on "Model" at the local point, with one surface 0.1 high across it on layer 10, or, when
+    // withPoint, the place point "Point" at its origin instead.
+    static Json PlatformArea(float y, float width, bool withPoint = false);
 
     void OnSceneInitComplete() override { ++completedBuilds; }
     void OnSceneInitFailed(const std::string& failure) override {
@@ -92,6 +95,10 @@ protected:
     std::map<std::string, float> modelHeights;
     // Extra nodes under a model's "Model", by model name.
     std::map<std::string, Json> modelChildren;
+    // Extra components on a model's "Model", by model name.
+    std::map<std::string, Json> modelComponents;
+    // Sprite lists written beside a model's template, by model name.
+    std::map<std::string, SpriteLists> modelSpriteLists;
     std::map<int, Json> maps;
     Json storageBoxItems = Json::array();
     std::vector<std::string> skippedBundles;
@@ -109,7 +116,8 @@ private:
     void WriteMaps() const;
     void WriteStorageBox() const;
     void WriteEffects() const;
-    void WriteTemplate(const std::string& bundle, const std::string& asset, const Json& tree) const;
+    void WriteTemplate(const std::string& bundle, const std::string& asset, const Json& tree,
+                       const SpriteLists& lists = {}) const;
 };
 
 }  // namespace TestSupport

@@ -1,0 +1,46 @@
+#include "game/items/character/ShoesItem.h"
+
+#include "engine/scene/GameObject.h"
+#include "game/core/const/ItemScriptTypeConst.h"
+#include "game/items/character/CharacterItem.h"
+#include "game/items/character/GarmentLook.h"
+#include "game/main/model/SceneModel.h"
+
+namespace Game::Component {
+
+using ZoneType = GarmentLook::ZoneType;
+
+void ShoesItem::Init(ArchivePtr archive) {
+    BaseItem::Init(std::move(archive));
+    body = model ? model->Find("Body") : nullptr;
+    InitBody();
+}
+
+void ShoesItem::InitBody() {
+    const auto* row = Main::Model::SceneModel::Instance()->GetShoesData(itemData().shoesId);
+    if (!row || !body) return;
+    const auto renderer = [this](const char* path) {
+        Engine::Transform* node = body->Find(path);
+        return node ? node->GetGameObject()->GetComponent<Engine::SpriteRenderer>() : nullptr;
+    };
+    GarmentLook::ChangeSprite(renderer("Left/Sprite"), row->leftSprite, row->leftX, row->leftY);
+    GarmentLook::ChangeSprite(renderer("Right/Sprite"), row->rightSprite, row->rightX, row->rightY);
+}
+
+void ShoesItem::CheckColls() {
+    if (DressCharacter()) return;
+    BaseItem::CheckColls();
+}
+
+bool ShoesItem::DressCharacter() {
+    return GarmentLook::DressFirst(*this, {ZoneType::LeftLeg, ZoneType::RightLeg},
+                                   Const::ItemScriptTypeConst::CHARACTER, [this](BaseItem& owner) {
+                                       if (owner.GetPosition().y - GetPosition().y <= LOWEST_WEARER_Y) return false;
+                                       auto* character = dynamic_cast<CharacterItem*>(&owner);
+                                       if (!character || !character->ChangeShoes(itemData().shoesId)) return false;
+                                       FireRemoveItem(GetIndex());
+                                       return true;
+                                   });
+}
+
+}  // namespace Game::Component
