@@ -186,6 +186,24 @@ std::string Tour::Text(Engine::Vector2 point) {
 }
 
 std::optional<Engine::Vector2> Tour::UncoveredPoint(const BaseItem& item) {
+    return PointOf(item, [&item](const std::vector<Engine::RaycastHit2D>& hits) {
+        return !hits.empty() && std::all_of(hits.begin(), hits.end(), [&](const auto& hit) { return ItemOf(hit) == &item; });
+    });
+}
+
+std::optional<Engine::Vector2> Tour::GripPoint(const BaseItem& item) {
+    if (std::optional<Engine::Vector2> uncovered = UncoveredPoint(item)) return uncovered;
+    return PointOf(item, [&item](const std::vector<Engine::RaycastHit2D>& hits) {
+        const auto taken = std::find_if(hits.begin(), hits.end(), [](const auto& hit) {
+            const BaseItem* under = ItemOf(hit);
+            return under && under->CanTouch();
+        });
+        return taken != hits.end() && ItemOf(*taken) == &item;
+    });
+}
+
+std::optional<Engine::Vector2> Tour::PointOf(const BaseItem& item,
+                                             const std::function<bool(const std::vector<Engine::RaycastHit2D>&)>& takes) {
     if (!item.coll) return std::nullopt;
     const Engine::BoxCollider2D& box = *item.coll;
     for (int i = 0; i < SAMPLES_PER_SIDE * SAMPLES_PER_SIDE; ++i) {
@@ -195,10 +213,7 @@ std::optional<Engine::Vector2> Tour::UncoveredPoint(const BaseItem& item) {
         const Engine::Vector2 size = box.GetSize();
         const Engine::Vector3 local{offset.x + u * size.x, offset.y + v * size.y, 0};
         const Engine::Vector2 point = item.model->TransformPoint(local).XY();
-        const auto hits = Engine::Physics2D::RaycastAll(point, {0, 0}, QUERY_LENGTH, ITEM_MASK);
-        const bool onlyItem = !hits.empty() && std::all_of(hits.begin(), hits.end(),
-                                                           [&](const auto& hit) { return ItemOf(hit) == &item; });
-        if (onlyItem) return point;
+        if (takes(Engine::Physics2D::RaycastAll(point, {0, 0}, QUERY_LENGTH, ITEM_MASK))) return point;
     }
     return std::nullopt;
 }
@@ -211,8 +226,8 @@ bool Tour::Play(const std::string& screenshotFolder) {
     }
     for (const Place& place : PLACES) {
         if (!TapPlace(place) || !WaitForScene() || !Shoot("scene" + std::to_string(place.mapId)) ||
-            !DragAndPan(place) || !DropsInPlace(place) || !StorageBoxInPlace(place) || !TapGameBack() ||
-            !WaitForMap()) {
+            !DragAndPan(place) || !DropsInPlace(place) || !DressingInPlace(place) || !StorageBoxInPlace(place) ||
+            !TapGameBack() || !WaitForMap()) {
             return false;
         }
     }
@@ -290,7 +305,7 @@ bool Tour::DropItemOnto(BaseItem& item, Engine::Vector2 target) {
             return Fail("dropping " + kind + ": it and " + Text(target) + " do not fit in one view");
         }
     }
-    const std::optional<Engine::Vector2> grip = UncoveredPoint(item);
+    const std::optional<Engine::Vector2> grip = GripPoint(item);
     if (!grip) return Fail("dropping " + kind + ": other items cover it");
     fingerAt = ScreenOf({grip->x, grip->y, 0});
     Engine::Input::PointerDown(TOUCH_FINGER, fingerAt);

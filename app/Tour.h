@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/LocalHttpServer.h"
 #include "engine/math/Vector.h"
@@ -13,9 +14,11 @@
 
 namespace Engine {
 class Runner;
+struct RaycastHit2D;
 }
 namespace Game::Component {
 class BaseItem;
+class CharacterItem;
 }
 namespace Game::Main::View {
 class StorageBox;
@@ -105,6 +108,17 @@ public:
     // The item taken last; 0 before any.
     std::uint32_t GetTakenIndex() const { return draggedIndex; }
 
+    // Dressing at home, with a picture after each change: garments of the wardrobe are let go on the adult at the
+    // table (tops on its body, pants and shoes on a leg) and on the child on the sofa (an outfit on its body, laid
+    // on the floor on the way); each time the garment worn before must lie at the wearer's feet.
+    static constexpr const char* DRESSED_ADULT = "character1";
+    static constexpr const char* DRESSED_CHILD = "character9";
+    bool DressTheAdult();
+    bool DressTheChild();
+    // The garment of the kind let go where it dresses the wearer, and the one it replaces found at its feet.
+    bool PutOn(Game::Component::CharacterItem& wearer, const std::string& garment, Engine::Vector2 at,
+               const std::string& old);
+
     const std::string& GetFailure() const { return failure; }
 
     // Where the main camera shows a world point, in screen pixels, and whether that is on the screen.
@@ -141,6 +155,8 @@ private:
     bool DropsInPlace(const Place& place);
     // In the box place: the box opened, its shelf scrolled and a character taken out, with their pictures.
     bool StorageBoxInPlace(const Place& place);
+    // At home: the adult and the child dressed, with their pictures.
+    bool DressingInPlace(const Place& place);
     // The finger moves from where it is to the screen point over the frames, the held item following.
     void MoveFinger(Engine::Vector2 to, int frames);
     // Frames until the item stands still, at most the given count.
@@ -152,6 +168,12 @@ private:
     static std::string Text(Engine::Vector2 point);
     // A point of the item's own collider under which there is nothing but the item.
     static std::optional<Engine::Vector2> UncoveredPoint(const Game::Component::BaseItem& item);
+    // Such a point, or else one where a finger still takes the item before anything under it.
+    static std::optional<Engine::Vector2> GripPoint(const Game::Component::BaseItem& item);
+    // The first of a grid of points over the item's own collider whose ray hits, nearest first, the test takes.
+    static std::optional<Engine::Vector2> PointOf(
+        const Game::Component::BaseItem& item,
+        const std::function<bool(const std::vector<Engine::RaycastHit2D>&)>& takes);
     static std::optional<Engine::Vector2> FreeSpotInBox(const Game::Main::View::StorageBox& box);
 
     std::uint32_t draggedIndex = 0;

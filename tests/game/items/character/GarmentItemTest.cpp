@@ -65,7 +65,11 @@ protected:
         return dynamic_cast<ChildClothingItem*>(garment)->look;
     }
 
-public:
+    static void SetState(BaseItem* garment, State state) {
+        if (auto* clothing = dynamic_cast<ClothingItem*>(garment)) clothing->SetState(state);
+        if (auto* outfit = dynamic_cast<ChildClothingItem*>(garment)) outfit->SetState(state);
+    }
+
     static std::string PieceSprite(BaseItem* garment, const std::string& path) {
         return SpriteName(PieceAt(garment, path));
     }
@@ -189,8 +193,7 @@ TEST_F(GarmentItemTest, AnUnfoldedGarmentPassesHandsByAndAFoldedOneDoesNot) {
         garment->OnZoneEnter(hand.coll.Get());
         EXPECT_EQ(garment->itemCompColls.size(), 1u) << "folded";
         garment->ClearColls();
-        if (auto* clothing = dynamic_cast<ClothingItem*>(garment)) clothing->SetState(State::Unfold);
-        if (auto* outfit = dynamic_cast<ChildClothingItem*>(garment)) outfit->SetState(State::Unfold);
+        SetState(garment, State::Unfold);
         garment->OnZoneEnter(hand.coll.Get());
         garment->OnZoneEnter(ZoneContact(Adult(), ZoneType::RightHand).coll.Get());
         EXPECT_TRUE(garment->itemCompColls.empty()) << "unfolded";
@@ -214,8 +217,7 @@ TEST_P(PiecesTest, TheUnfoldedGarmentDrawsThePiecesItsParametersSwitchOn) {
     const PiecesCase& c = GetParam();
     BaseItem* garment = AddRecord(c.kind, 20, FLOOR_TOP, {});
     LogCapture log;
-    if (auto* clothing = dynamic_cast<ClothingItem*>(garment)) clothing->SetState(State::Unfold);
-    if (auto* outfit = dynamic_cast<ChildClothingItem*>(garment)) outfit->SetState(State::Unfold);
+    SetState(garment, State::Unfold);
     if (auto* shoes = dynamic_cast<ShoesItem*>(garment)) shoes->InitBody();
     std::vector<std::string> errors;
     for (const auto& entry : log.Entries()) errors.push_back(entry.message);

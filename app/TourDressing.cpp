@@ -1,0 +1,123 @@
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "app/Tour.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/const/LayerConst.h"
+#include "game/items/character/CharacterItem.h"
+#include "game/items/character/ClothingItem.h"
+#include "game/main/view/Scene.h"
+
+namespace {
+
+using Game::Component::BaseItem;
+using Game::Component::CharacterItem;
+using Game::Component::ClothingItem;
+using Game::Main::View::Scene;
+
+// A garment that came off lies this close to its wearer's x, no higher than its feet.
+constexpr float AT_THE_FEET = 0.5f;
+// Shoes are let go this far above the wearer's origin, low enough to be put on.
+constexpr float SHOES_ABOVE_ORIGIN = 0.1f;
+// A garment farther than this from where it goes is first laid on the floor on the way, in steps of about this
+// length, each in a free spot of this size found within a few steps of this length around its aim.
+constexpr float ONE_CARRY = 6;
+constexpr Engine::Vector2 SPOT_SIZE{0.8f, 1};
+constexpr float SPOT_STEP = 0.25f;
+constexpr int SPOT_STEPS = 12;
+constexpr int SPOT_MASK = (1 << Game::Const::LayerConst::ITEM) | (1 << Game::Const::LayerConst::PLATFORM_CHECK_AREA);
+constexpr int GROUND_MASK = 1 << BaseItem::PHYSICS_LAYER_GROUND;
+constexpr float SKY = 10;
+constexpr float SKY_TO_FLOOR = 20;
+
+CharacterItem* CharacterOfKind(const std::string& kind) {
+    return dynamic_cast<CharacterItem*>(Scene::Instance()->GetItemById(kind));
+}
+
+Engine::Vector2 CentreOf(const Engine::BoxCollider2D& box) {
+    const Engine::Vector2 offset = box.GetOffset();
+    return box.GetTransform()->TransformPoint({offset.x, offset.y, 0}).XY();
+}
+
+const Engine::BoxCollider2D* BodyZone(const CharacterItem& character) {
+    return character.body ? character.body->transform->GetGameObject()->GetComponent<Engine::BoxCollider2D>()
+                          : nullptr;
+}
+
+bool LiesAtTheFeet(const std::string& kind, const CharacterItem& wearer) {
+    const Engine::Vector3 feet = wearer.GetPosition();
+    for (const auto& item : Scene::Instance()->items) {
+        if (!item || item->itemData().id != kind || item->parentItem) continue;
+        const Engine::Vector3 at = item->GetPosition();
+        if (std::fabs(at.x - feet.x) < AT_THE_FEET && at.y <= feet.y) return true;
+    }
+    return false;
+}
+
+// The top of the ground under x.
+std::optional<float> FloorAt(float x) {
+    const auto hits = Engine::Physics2D::RaycastAll({x, SKY}, {0, -1}, SKY_TO_FLOOR, GROUND_MASK);
+    if (hits.empty()) return std::nullopt;
+    return hits.front().point.y;
+}
+
+// A spot of the floor near x where nothing stands and nothing takes what is let go there.
+std::optional<Engine::Vector2> FreeFloorSpot(float x) {
+    for (int step = 0; step < SPOT_STEPS; ++step) {
+        for (const float side : {1.0f, -1.0f}) {
+            const float spotX = x + side * SPOT_STEP * static_cast<float>(step);
+            const std::optional<float> floor = FloorAt(spotX);
+            if (!floor) continue;
+            const Engine::Vector2 centre{spotX, *floor + SPOT_SIZE.y / 2};
+            if (Engine::Physics2D::BoxCastAll(centre, SPOT_SIZE, 0, {0, 0}, 0, SPOT_MASK).empty()) {
+                return Engine::Vector2{spotX, *floor};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool Tour::DressingInPlace(const Place& place) {
+    if (place.mapId != DRAG_MAP_ID) return true;
+    return DressTheAdult() && Shoot("scene1-dressed-adult") && DressTheChild() && Shoot("scene1-dressed-child");
+}
+
+bool Tour::DressTheAdult() {
+    CharacterItem* adult = CharacterOfKind(DRESSED_ADULT);
+    const Engine::BoxCollider2D* body = adult ? BodyZone(*adult) : nullptr;
+    if (!body || !adult->leftLeg || !adult->leftLeg->legTrigger) return Fail("dressing: no grown-up at home");
+    const Engine::Vector2 leg = CentreOf(*adult->leftLeg->legTrigger);
+    return PutOn(*adult, "tops2", CentreOf(*body) - ClothingItem::TOPS_SHAPES.unfold.offset, "tops1") &&
+           Shoot("scene1-dressed-tops") &&
+           PutOn(*adult, "pants2", leg - ClothingItem::PANTS_SHAPES.unfold.offset, "pants1") &&
+           Shoot("scene1-dressed-pants") &&
+           PutOn(*adult, "shoes2", {leg.x, adult->GetPosition().y + SHOES_ABOVE_ORIGIN}, "shoes1");
+}
+
+bool Tour::DressTheChild() {
+    CharacterItem* child = CharacterOfKind(DRESSED_CHILD);
+    const Engine::BoxCollider2D* body = child ? BodyZone(*child) : nullptr;
+    if (!body) return Fail("dressing: no child at home");
+    return PutOn(*child, "childoutfit3", CentreOf(*body), "childoutfit2");
+}
+
+bool Tour::PutOn(CharacterItem& wearer, const std::string& garment, Engine::Vector2 at, const std::string& old) {
+    BaseItem* item = Scene::Instance()->GetItemById(garment);
+    if (!item) return Fail("dressing: no " + garment + " at home");
+    while (std::fabs(item->GetPosition().x - at.x) > ONE_CARRY) {
+        const float from = item->GetPosition().x;
+        const std::optional<Engine::Vector2> spot = FreeFloorSpot(from + std::copysign(ONE_CARRY, at.x - from));
+        if (!spot) return Fail("dressing: no free floor on the way from " + garment + " to " + wearer.itemData().id);
+        if (!DropItemOnto(*item, *spot)) return false;
+    }
+    if (!DropItemOnto(*item, at)) return false;
+    if (!LiesAtTheFeet(old, wearer)) {
+        return Fail("dressing " + wearer.itemData().id + " in " + garment + ": no " + old + " at its feet");
+    }
+    return true;
+}
