@@ -25,6 +25,7 @@ constexpr float SHOES_ABOVE_ORIGIN = 0.1f;
 // A garment farther than this from where it goes is first laid on the floor on the way, in steps of about this
 // length, each in a free spot of this size found within a few steps of this length around its aim.
 constexpr float ONE_CARRY = 6;
+constexpr int MAX_HOPS = 10;
 constexpr Engine::Vector2 SPOT_SIZE{0.8f, 1};
 constexpr float SPOT_STEP = 0.25f;
 constexpr int SPOT_STEPS = 12;
@@ -109,10 +110,12 @@ bool Tour::DressTheChild() {
 bool Tour::PutOn(CharacterItem& wearer, const std::string& garment, Engine::Vector2 at, const std::string& old) {
     BaseItem* item = Scene::Instance()->GetItemById(garment);
     if (!item) return Fail("dressing: no " + garment + " at home");
-    while (std::fabs(item->GetPosition().x - at.x) > ONE_CARRY) {
+    for (int hop = 0; std::fabs(item->GetPosition().x - at.x) > ONE_CARRY; ++hop) {
         const float from = item->GetPosition().x;
         const std::optional<Engine::Vector2> spot = FreeFloorSpot(from + std::copysign(ONE_CARRY, at.x - from));
-        if (!spot) return Fail("dressing: no free floor on the way from " + garment + " to " + wearer.itemData().id);
+        if (!spot || hop == MAX_HOPS) {
+            return Fail("dressing: no way on the floor from " + garment + " to " + wearer.itemData().id);
+        }
         if (!DropItemOnto(*item, *spot)) return false;
     }
     if (!DropItemOnto(*item, at)) return false;
