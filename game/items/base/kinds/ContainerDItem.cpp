@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
-#include "game/items/base/kinds/ContainerRules.h"
 
 namespace Game::Component {
 
@@ -18,8 +17,8 @@ std::vector<Engine::Ref<Engine::BoxCollider2D>> CollidersOf(const Engine::Transf
 }  // namespace
 
 bool ContainerDItem::InitDoors() {
-    leftDoor = ContainerRules::FindPart(*this, frontMask.Get(), "LeftDoor");
-    rightDoor = ContainerRules::FindPart(*this, frontMask.Get(), "RightDoor");
+    leftDoor = FindPart(frontMask.Get(), "LeftDoor");
+    rightDoor = FindPart(frontMask.Get(), "RightDoor");
     modelColls = CollidersOf(model.Get());
     closeColls = CollidersOf(close.Get());
     openColls = CollidersOf(open.Get());
@@ -47,7 +46,7 @@ void ContainerDItem::SetColliderEnabled(bool value) {
 
 void ContainerDItem::CopyShapes(const std::vector<Engine::Ref<Engine::BoxCollider2D>>& shapes) {
     for (std::size_t i = 0; i < modelColls.size() && i < shapes.size(); ++i) {
-        ContainerRules::CopyShape(modelColls[i].Get(), shapes[i].Get());
+        CopyShape(modelColls[i].Get(), shapes[i].Get());
     }
 }
 

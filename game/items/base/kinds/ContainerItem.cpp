@@ -3,7 +3,6 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/ZentTransform.h"
 #include "game/core/const/AttributeName.h"
-#include "game/items/base/kinds/ContainerRules.h"
 
 namespace Game::Component {
 
@@ -11,8 +10,8 @@ void ContainerItem::Init(ArchivePtr archive) {
     BaseItem::Init(std::move(archive));
     state = archiveData->state == static_cast<int>(State::Open) ? State::Open : State::Close;
     if (frontMask) frameAnim = frontMask->GetGameObject()->GetComponent<BasicScript::Component::FrameAnimation>();
-    open = ContainerRules::FindShape(*this, "Open");
-    close = ContainerRules::FindShape(*this, "Close");
+    open = FindShape("Open");
+    close = FindShape("Close");
     configured = open && close;
 }
 
@@ -22,8 +21,6 @@ void ContainerItem::LateTick() {
     anim = Anim::Static;
     SetState(next);
 }
-
-void ContainerItem::PlayClickSound() {}
 
 void ContainerItem::ResetState() {
     BaseItem::ResetState();
@@ -43,13 +40,7 @@ void ContainerItem::QuicklyTouch(const TouchEventData& touch) {
         anim = Anim::Close;
         frameAnim->PlayReversed();
     }
-    ContainerRules::PlayDoorSound(itemData(), opening);
-}
-
-bool ContainerItem::AttachItem(BaseItem* item, DepthType depthType, AttachType type, bool updatePosition) {
-    const bool attached = BaseItem::AttachItem(item, depthType, type, updatePosition);
-    if (attached && configured) ContainerRules::OnAttached(*this, *item, IsOpen());
-    return attached;
+    PlayDoorSound(opening);
 }
 
 // A closed container has no state in its record.
@@ -58,28 +49,15 @@ void ContainerItem::PackData(Json& object) {
     if (IsOpen()) object[Const::AttributeName::STATE] = static_cast<int>(State::Open);
 }
 
-void ContainerItem::SetAllCollidersEnabled(bool value) {
-    if (!configured) {
-        BaseItem::SetAllCollidersEnabled(value);
-        return;
-    }
-    ContainerRules::SetAllCollidersEnabled(*this, value, IsOpen());
-}
-
 void ContainerItem::SetState(State value) {
     state = value;
-    if (IsOpen()) {
-        SetOpenColl();
-    } else {
-        SetCloseColl();
-    }
-    ContainerRules::SetInsideEnabled(*this, ContainerRules::InsideReachable(*this, IsOpen()));
+    ShowState();
     ShowDoor();
 }
 
-void ContainerItem::SetOpenColl() { ContainerRules::CopyShape(coll.Get(), open.Get()); }
+void ContainerItem::SetOpenColl() { CopyShape(coll.Get(), open.Get()); }
 
-void ContainerItem::SetCloseColl() { ContainerRules::CopyShape(coll.Get(), close.Get()); }
+void ContainerItem::SetCloseColl() { CopyShape(coll.Get(), close.Get()); }
 
 void ContainerItem::ShowDoor() {
     if (!frameAnim) {

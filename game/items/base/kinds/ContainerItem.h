@@ -3,13 +3,13 @@
 #include "engine/core/Object.h"
 #include "engine/scene/Transform.h"
 #include "game/components/FrameAnimation.h"
-#include "game/items/base/BaseItem.h"
+#include "game/items/base/kinds/ContainerBaseItem.h"
 
 namespace Game::Component {
 
 // A cabinet or box that a tap opens and closes. Its door is the frame animation on the front mask, or the front
-// mask itself, shown while closed. While closed its platforms and everything attached to it are out of reach.
-class ContainerItem : public BaseItem {
+// mask itself, shown while closed. Its state changes once the door has moved.
+class ContainerItem : public ContainerBaseItem {
 public:
     enum class State { Close = 0, Open = 1 };
     // The state waiting for the door animation to end.
@@ -18,19 +18,13 @@ public:
     void Init(ArchivePtr archive) override;
     // Only the door: a container never follows a finger, falls or floats.
     void LateTick() override;
-    // The click sounds are the door's, played when it opens and closes.
-    void PlayClickSound() override;
     void ResetState() override;
     void QuicklyTouch(const TouchEventData& touch) override;
-    // What goes into a closed container is out of reach at once.
-    bool AttachItem(BaseItem* item, DepthType depthType, AttachType type, bool updatePosition) override;
     void PackData(Json& object) override;
-    // What lies in a closed container stays out of reach when the container around it opens.
-    void SetAllCollidersEnabled(bool value) override;
 
     virtual void SetState(State value);
-    virtual void SetOpenColl();
-    virtual void SetCloseColl();
+    void SetOpenColl() override;
+    void SetCloseColl() override;
 
     Engine::Ref<Engine::Transform> open;
     Engine::Ref<Engine::Transform> close;
@@ -39,9 +33,7 @@ public:
     Anim anim = Anim::Static;
 
 protected:
-    bool IsOpen() const { return state == State::Open; }
-    // Without its "Open" and "Close" shapes the container stays a plain item.
-    bool configured = false;
+    bool IsOpen() const override { return state == State::Open; }
 
 private:
     void ShowDoor();

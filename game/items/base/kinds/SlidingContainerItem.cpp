@@ -12,7 +12,6 @@
 #include "game/core/ZentTransform.h"
 #include "game/core/const/AttributeName.h"
 #include "game/core/const/AudioConst.h"
-#include "game/items/base/kinds/ContainerRules.h"
 #include "game/managers/AudioManager.h"
 
 namespace Game::Component {
@@ -31,8 +30,8 @@ std::optional<float> DoorValue(const std::string& text) {
 
 void SlidingContainerItem::Init(ArchivePtr archive) {
     BaseItem::Init(std::move(archive));
-    open = ContainerRules::FindShape(*this, "Open");
-    close = ContainerRules::FindShape(*this, "Close");
+    open = FindShape("Open");
+    close = FindShape("Close");
     const bool doors = InitDoors();
     const bool slide = ReadScriptParams();
     configured = open && close && doors && slide;
@@ -69,8 +68,6 @@ void SlidingContainerItem::LateTick() {
     PlaceDoors(std::lerp(from, to, done));
 }
 
-void SlidingContainerItem::PlayClickSound() {}
-
 void SlidingContainerItem::PlayDragSound() {}
 
 void SlidingContainerItem::StopDragSound() {}
@@ -84,18 +81,12 @@ void SlidingContainerItem::QuicklyTouch(const TouchEventData& touch) {
     BaseItem::QuicklyTouch(touch);
     if (!configured || isPlayAnim) return;
     state = IsOpen() ? State::Close : State::Open;
-    ApplyState();
-    ContainerRules::PlayDoorSound(itemData(), IsOpen());
+    ShowState();
+    PlayDoorSound(IsOpen());
     isPlayAnim = true;
     animTimer = 0;
     Manager::AudioManager::Instance()->PlaySound(Const::AudioConst::BTN_1);
     PlayDragSound();
-}
-
-bool SlidingContainerItem::AttachItem(BaseItem* item, DepthType depthType, AttachType type, bool updatePosition) {
-    const bool attached = BaseItem::AttachItem(item, depthType, type, updatePosition);
-    if (attached && configured) ContainerRules::OnAttached(*this, *item, IsOpen());
-    return attached;
 }
 
 // A plain one gives back the state it was read with.
@@ -104,27 +95,10 @@ void SlidingContainerItem::PackData(Json& object) {
     object[Const::AttributeName::STATE] = configured ? static_cast<int>(state) : archiveData->state;
 }
 
-void SlidingContainerItem::SetAllCollidersEnabled(bool value) {
-    if (!configured) {
-        BaseItem::SetAllCollidersEnabled(value);
-        return;
-    }
-    ContainerRules::SetAllCollidersEnabled(*this, value, IsOpen());
-}
-
 void SlidingContainerItem::SetState(State value, bool update) {
     state = value;
-    ApplyState();
+    ShowState();
     if (update) PlaceDoors(IsOpen() ? doorOpenVal : doorCloseVal);
-}
-
-void SlidingContainerItem::ApplyState() {
-    if (IsOpen()) {
-        SetOpenColl();
-    } else {
-        SetCloseColl();
-    }
-    ContainerRules::SetInsideEnabled(*this, ContainerRules::InsideReachable(*this, IsOpen()));
 }
 
 void SlidingContainerItem::SetDoorCoordinate(Engine::Transform* door, float value) const {

@@ -2,13 +2,13 @@
 
 #include "engine/core/Object.h"
 #include "engine/scene/Transform.h"
-#include "game/items/base/BaseItem.h"
+#include "game/items/base/kinds/ContainerBaseItem.h"
 
 namespace Game::Component {
 
 // A container whose doors slide along one local axis: a tap switches its state at once and the doors take two
-// seconds to get there. While closed its platforms and everything attached to it are out of reach.
-class SlidingContainerItem : public BaseItem {
+// seconds to get there.
+class SlidingContainerItem : public ContainerBaseItem {
 public:
     enum class State { Close = 0, Open = 1 };
     // The local axis the doors move along.
@@ -19,20 +19,13 @@ public:
 
     void Init(ArchivePtr archive) override;
     void LateTick() override;
-    // The click sounds are the door's; a slide has no drag loop.
-    void PlayClickSound() override;
+    // A slide has no drag loop.
     void PlayDragSound() override;
     void StopDragSound() override;
     void ResetState() override;
     void QuicklyTouch(const TouchEventData& touch) override;
-    // What goes into a closed container is out of reach at once.
-    bool AttachItem(BaseItem* item, DepthType depthType, AttachType type, bool updatePosition) override;
     void PackData(Json& object) override;
-    // What lies in a closed container stays out of reach when the container around it opens.
-    void SetAllCollidersEnabled(bool value) override;
 
-    virtual void SetOpenColl() = 0;
-    virtual void SetCloseColl() = 0;
     // With update the doors are put where the state has them at once.
     void SetState(State value, bool update);
 
@@ -51,16 +44,11 @@ protected:
     // The doors at this coordinate of the slide.
     virtual void PlaceDoors(float value) = 0;
     void SetDoorCoordinate(Engine::Transform* door, float value) const;
-    bool IsOpen() const { return state == State::Open; }
+    bool IsOpen() const override { return state == State::Open; }
 
 private:
     // "axis,closed,open": "v" slides along y, anything else along x. Without a comma the door stays at 0.
     bool ReadScriptParams();
-    // The collider shape and the inside for the state.
-    void ApplyState();
-
-    // Without its shapes, doors or readable slide the container stays a plain item.
-    bool configured = false;
 };
 
 }  // namespace Game::Component
