@@ -96,6 +96,17 @@ TEST_F(SlidingContainerItemTest, EachOfTheTwoDoorsTakesTheShapeOfItsOwnCollider)
     EXPECT_LT(doors->modelColls[0]->GetOffset().x, doors->modelColls[1]->GetOffset().x);
 }
 
+// As when whatever holds the case switches it off and on.
+TEST_F(SlidingContainerItemTest, ADoubleDoorCaseSwitchesTheCollidersOfBothItsDoors) {
+    BuildDropScene({Placement("double", 4, FLOOR_TOP)});
+    auto* doors = dynamic_cast<ContainerDItem*>(ItemOfKind("double"));
+    for (const bool enabled : {false, true}) {
+        doors->SetAllCollidersEnabled(enabled);
+        for (const auto& collider : doors->modelColls) EXPECT_EQ(collider->IsEnabled(), enabled);
+        EXPECT_FALSE(ShelfEnabled(doors));
+    }
+}
+
 struct ParamsCase {
     const char* scriptParams;
     Type type;
