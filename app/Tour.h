@@ -102,6 +102,12 @@ public:
     bool TakeACharacterOut();
     bool SwingTheCharacter();
     bool LetTheCharacterLand();
+    // Containers, at school: each is tapped open and shown once its door has opened; what it holds must then be in
+    // reach.
+    static constexpr int CONTAINERS_MAP_ID = 3;
+    bool OpenTheContainers();
+    bool OpenContainer(const std::string& kindId);
+
     // The item taken last; 0 before any.
     std::uint32_t GetTakenIndex() const { return draggedIndex; }
 
@@ -141,6 +147,8 @@ private:
     bool DropsInPlace(const Place& place);
     // In the box place: the box opened, its shelf scrolled and a character taken out, with their pictures.
     bool StorageBoxInPlace(const Place& place);
+    // At school: the containers opened, with a picture of each.
+    bool ContainersInPlace(const Place& place);
     // The finger moves from where it is to the screen point over the frames, the held item following.
     void MoveFinger(Engine::Vector2 to, int frames);
     // Frames until the item stands still, at most the given count.
@@ -150,7 +158,7 @@ private:
 
     static Engine::Vector2 WorldOf(Engine::Vector2 screen);
     static std::string Text(Engine::Vector2 point);
-    // A point of the item's own collider under which there is nothing but the item.
+    // A point of the item's own collider under which there is nothing but the item and what holds it.
     static std::optional<Engine::Vector2> UncoveredPoint(const Game::Component::BaseItem& item);
     static std::optional<Engine::Vector2> FreeSpotInBox(const Game::Main::View::StorageBox& box);
 

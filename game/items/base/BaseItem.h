@@ -147,6 +147,8 @@ public:
     virtual void SetAllCollidersEnabled(bool value);
     virtual void SetColliderEnabled(bool value);
     virtual void SetChildsColliderEnabled(bool value);
+    // Every collider of every platform area.
+    void SetPlatformColliderEnable(bool value);
 
     // Contacts while dragged: other items' models, platform areas, trigger zones and, for characters, the box.
     void OnZoneEnter(Engine::BoxCollider2D* collider) override;

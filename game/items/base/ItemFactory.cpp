@@ -3,6 +3,9 @@
 #include <map>
 
 #include "game/core/const/ItemScriptTypeConst.h"
+#include "game/items/base/kinds/ContainerCItem.h"
+#include "game/items/base/kinds/ContainerDItem.h"
+#include "game/items/base/kinds/ContainerItem.h"
 #include "game/items/character/CharacterItem.h"
 #include "game/items/platform/TrashcanItem.h"
 #include "game/items/water/WaterItem.h"
@@ -26,7 +29,7 @@ const std::map<int, ItemFactory::Creator>& Creators() {
         {ItemScriptTypeConst::CHARACTER, &Add<CharacterItem>},
         {ItemScriptTypeConst::PAINT_BOARD, &Add<BaseItem>},
         {ItemScriptTypeConst::BOARD_ERASER, &Add<BaseItem>},
-        {ItemScriptTypeConst::CONTAINER, &Add<BaseItem>},
+        {ItemScriptTypeConst::CONTAINER, &Add<ContainerItem>},
         {ItemScriptTypeConst::CLOTHING, &Add<BaseItem>},
         {ItemScriptTypeConst::SHOES, &Add<BaseItem>},
         {ItemScriptTypeConst::PLACE_CHARACTER_ITEM, &Add<BaseItem>},
@@ -94,13 +97,13 @@ const std::map<int, ItemFactory::Creator>& Creators() {
         {ItemScriptTypeConst::DRAWER, &Add<BaseItem>},
         {ItemScriptTypeConst::LIPSTICK, &Add<BaseItem>},
         {ItemScriptTypeConst::CASH_REGISTER, &Add<BaseItem>},
-        {ItemScriptTypeConst::CONTAINER_D, &Add<BaseItem>},
+        {ItemScriptTypeConst::CONTAINER_D, &Add<ContainerDItem>},
         {ItemScriptTypeConst::ITEM_SCANNER, &Add<BaseItem>},
         {ItemScriptTypeConst::CLICK_FLOAT, &Add<BaseItem>},
         {ItemScriptTypeConst::FIRE_SOURCE, &Add<BaseItem>},
         {ItemScriptTypeConst::CLICK_CHANGER_C, &Add<BaseItem>},
         {ItemScriptTypeConst::CLICK_CHANGER_D, &Add<BaseItem>},
-        {ItemScriptTypeConst::CONTAINER_C, &Add<BaseItem>},
+        {ItemScriptTypeConst::CONTAINER_C, &Add<ContainerCItem>},
         {ItemScriptTypeConst::CLICK_CHANGER_G, &Add<BaseItem>},
         {ItemScriptTypeConst::EXTINGUISHER, &Add<BaseItem>},
         {ItemScriptTypeConst::SCRIPT_TYPE_PLATFORM, &Add<BaseItem>},
