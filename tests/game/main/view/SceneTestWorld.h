@@ -92,6 +92,10 @@ protected:
     std::map<std::string, float> modelHeights;
     // Extra nodes under a model's "Model", by model name.
     std::map<std::string, Json> modelChildren;
+    // Extra components on a model's "Model", by model name.
+    std::map<std::string, Json> modelComponents;
+    // What the manifest lists as each bundle's dependencies.
+    BundleDependencies manifestDependencies;
     std::map<int, Json> maps;
     Json storageBoxItems = Json::array();
     std::vector<std::string> skippedBundles;
