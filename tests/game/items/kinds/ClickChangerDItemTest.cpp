@@ -30,6 +30,28 @@ TEST_F(ClickChangerDItemTest, ATapTurnsItIntoItsChangeKindWhichDropsFromWhereItS
     EXPECT_NEAR(puff->GetPosition().y, FLOOR_TOP, 1e-4f);
 }
 
+// The tapped item is the one a finger took: it changes while the finger lets it go.
+TEST_F(ClickChangerDItemTest, ADraggableOneTappedByAFingerChangesAndTheNewItemRestsOnTheGround) {
+    Kind("dandelion").canDrag = true;
+    ASSERT_NO_FATAL_FAILURE(BuildPlace());
+    BaseItem* dandelion = ItemOfKind("dandelion");
+    const std::uint32_t index = dandelion->GetIndex();
+    const std::size_t count = LiveItems().size();
+    Press(0, ScreenOf(dandelion));
+    ASSERT_TRUE(dandelion->isDrag);
+    Release(0, ScreenOf(dandelion));
+    Frames(90);
+    BaseItem* puff = GetScene()->GetItem(index);
+    ASSERT_NE(puff, nullptr);
+    EXPECT_EQ(puff->itemData().id, "puff");
+    EXPECT_EQ(ItemOfKind("dandelion"), nullptr);
+    EXPECT_EQ(LiveItems().size(), count);
+    EXPECT_FALSE(puff->isDrag);
+    EXPECT_NEAR(puff->GetPosition().y, FLOOR_TOP, 1e-4f);
+    // Back among the resting items, off the dragged items' depth.
+    EXPECT_GT(puff->GetPosition().z, -1);
+}
+
 TEST_F(ClickChangerDItemTest, WithoutChangeKindsATapOnlyPlaysTheTapSound) {
     Kind("dandelion").changeIds.reset();
     Kind("dandelion").quicklyClickSound = std::vector<std::string>{"sound_puff"};
