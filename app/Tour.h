@@ -85,6 +85,10 @@ public:
     bool ThrowAwayAtHome();
     bool PutOnTheShelfAtHome();
     bool PutIntoThePond();
+    // Tap changers: each tap-driven kind of the park is tapped where it stands and pictured once it has answered:
+    // the parasol opens, the flag goes up, the tulip blooms, the windmill and the roundabout turn, the dandelion
+    // goes to seed, the flower bed changes colour, the balloon dips and the swing swings.
+    bool TapTheParkToys();
     // The camera pans so that the item and the target are both in view; a finger takes the item at a point no
     // other item covers, carries it until its origin is over the target and lets it go, then the drop settles.
     bool DropItemOnto(Game::Component::BaseItem& item, Engine::Vector2 target);
