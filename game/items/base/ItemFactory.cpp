@@ -15,6 +15,8 @@
 #include "game/items/base/kinds/ContainerCItem.h"
 #include "game/items/base/kinds/ContainerDItem.h"
 #include "game/items/base/kinds/ContainerItem.h"
+#include "game/items/character/BabyClothingItem.h"
+#include "game/items/character/BabyItem.h"
 #include "game/items/character/CharacterItem.h"
 #include "game/items/platform/TrashcanItem.h"
 #include "game/items/water/WaterItem.h"
@@ -81,7 +83,7 @@ const std::map<int, ItemFactory::Creator>& Creators() {
         {ItemScriptTypeConst::WATERPOT, &Add<BaseItem>},
         {ItemScriptTypeConst::ROTATE_ITEM, &Add<BaseItem>},
         {ItemScriptTypeConst::BANDAGE, &Add<BaseItem>},
-        {ItemScriptTypeConst::BABY, &Add<BaseItem>},
+        {ItemScriptTypeConst::BABY, &Add<BabyItem>},
         {ItemScriptTypeConst::CLOCK_B, &Add<BaseItem>},
         {ItemScriptTypeConst::CREDIT_CARD, &Add<BaseItem>},
         {ItemScriptTypeConst::PAINT_BRUSH, &Add<BaseItem>},
@@ -90,7 +92,7 @@ const std::map<int, ItemFactory::Creator>& Creators() {
         {ItemScriptTypeConst::BABY_BED, &Add<BaseItem>},
         {ItemScriptTypeConst::RIDE, &Add<BaseItem>},
         {ItemScriptTypeConst::TISSUE_BOX_B, &Add<BaseItem>},
-        {ItemScriptTypeConst::BABY_CLOTHING, &Add<BaseItem>},
+        {ItemScriptTypeConst::BABY_CLOTHING, &Add<BabyClothingItem>},
         {ItemScriptTypeConst::ELEVATOR_BUTTON, &Add<BaseItem>},
         {ItemScriptTypeConst::DOUBLE_DOOR_CABINET, &Add<BaseItem>},
         {ItemScriptTypeConst::SPEAKER_B, &Add<BaseItem>},
