@@ -232,6 +232,7 @@ bool Tour::DragAndPan(const Place& place) {
 bool Tour::DropsInPlace(const Place& place) {
     if (place.mapId == DRAG_MAP_ID) return CombineAtHome() && ThrowAwayAtHome() && PutOnTheShelfAtHome();
     if (place.mapId == PARK_MAP_ID) return PutIntoThePond() && TapTheParkToys();
+    if (place.mapId == BABY_MAP_ID) return TouchTheBaby() && LayTheBabyInItsCot();
     return true;
 }
 

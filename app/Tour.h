@@ -112,6 +112,12 @@ public:
     bool OpenTheContainers();
     bool OpenContainer(const std::string& kindId);
 
+    // The baby, in the clinic: a finger takes it from its chair and it smiles, and let go it sits down again; then
+    // it is carried into its cot, where it lies down turned on its side and sleeps. A picture after each.
+    static constexpr int BABY_MAP_ID = 4;
+    bool TouchTheBaby();
+    bool LayTheBabyInItsCot();
+
     // The item taken last; 0 before any.
     std::uint32_t GetTakenIndex() const { return draggedIndex; }
 
