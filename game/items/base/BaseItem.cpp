@@ -404,6 +404,8 @@ void BaseItem::CheckDontPutOtherSceneItem() {
         if (!child) continue;
         if (child->itemData().dontPutOtherScene && IsAnyCharacterKind(this)) {
             ReleaseAttachItem(child);
+            // It stays in the place, and not in the air where the hand was.
+            child->DropDown(child->GetPosition(), true);
         } else {
             child->CheckDontPutOtherSceneItem();
         }
@@ -435,11 +437,12 @@ void BaseItem::SetLayer(int layer, int mapId) {
 void BaseItem::ResetState() {
     if (archiveData->putParentItemIndex != 0) {
         BaseItem* owner = Scene::Instance()->GetItem(archiveData->putParentItemIndex);
-        if (owner && owner->archiveData->layer != Scene::LAYER_STORAGE_BOX) {
-            owner->AttachItem(this, static_cast<DepthType>(archiveData->putParentItemDepthType),
-                              static_cast<AttachType>(archiveData->putParentItemAttachType), true);
-        }
+        const bool takenBack = owner && owner->archiveData->layer != Scene::LAYER_STORAGE_BOX &&
+                               owner->AttachItem(this, static_cast<DepthType>(archiveData->putParentItemDepthType),
+                                                 static_cast<AttachType>(archiveData->putParentItemAttachType), true);
         ClearPutParent();
+        // Saved where the hand held it; without the hand it comes down like anything let go.
+        if (!takenBack) DropDown(GetPosition(), true);
     }
     ResetAngle();
     if (archiveData->resetPlace) {
