@@ -230,6 +230,7 @@ bool Tour::DragAndPan(const Place& place) {
 bool Tour::DropsInPlace(const Place& place) {
     if (place.mapId == DRAG_MAP_ID) return CombineAtHome() && ThrowAwayAtHome() && PutOnTheShelfAtHome();
     if (place.mapId == PARK_MAP_ID) return PutIntoThePond();
+    if (place.mapId == CLINIC_MAP_ID) return LieDownInTheClinic();
     return true;
 }
 

@@ -102,6 +102,11 @@ public:
     bool TakeACharacterOut();
     bool SwingTheCharacter();
     bool LetTheCharacterLand();
+    // Sitting and lying, in the clinic: a picture of the character asleep in its bed; a finger takes it onto a
+    // free seat, where it must sit, then onto the other bed, where it must lie down, with a picture of each.
+    static constexpr int CLINIC_MAP_ID = 4;
+    bool LieDownInTheClinic();
+
     // The item taken last; 0 before any.
     std::uint32_t GetTakenIndex() const { return draggedIndex; }
 

@@ -119,7 +119,9 @@ void BaseItem::PlayDragRotateAnim(bool isBack) {
 }
 
 void BaseItem::CalculateModelOffset(bool isLeft) {
-    targetModelOffsetX = coll->GetSize().x * (isLeft ? 0.5f : -0.5f) - coll->GetOffset().x;
+    // A mirrored item turns over onto its other side, so the model shifts the other way to rest on the surface.
+    const bool mirrored = GetTransform()->GetLocalScale().x < 0;
+    targetModelOffsetX = coll->GetSize().x * (isLeft != mirrored ? 0.5f : -0.5f) - coll->GetOffset().x;
     targetModelOffsetY = originalModelOffsetY - coll->GetSize().y * 0.5f;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/items/character/CharacterItem.h"
 #include "tests/game/items/character/CharacterTestWorld.h"
+#include "tests/support/WorldBox.h"
 
 namespace Game::Component {
 namespace {
@@ -161,6 +162,43 @@ TEST_F(CharacterDropTest, ALaidDownCharacterLandsOnTheLiePointAndAChildBesideItB
         bed->ReleaseAttachItem(character);
         character->platformColls.clear();
         character->ChangeAnimation(Character::CharacterAnimator::AnimName::Idle);
+    }
+}
+
+// Turned onto its side, the figure lies centred over the lie point (a child beside it), on the line through it,
+// whichever way it faced when it was let go.
+TEST_F(CharacterDropTest, AFigureLaidOnItsSideRestsOnTheLineThroughTheLiePointWhicheverWayItFaces) {
+    struct Case {
+        const char* who;
+        const char* bed;
+        bool facesFront;
+        float offsetX;
+    };
+    const Case cases[] = {
+        {"adult", "bedleft", true, 0},         {"adult", "bedleft", false, 0},
+        {"adult", "bedright", false, 0},       {"kid", "bedleft", false, -0.305f},
+        {"kid", "bedright", true, 0.305f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.who) + " on " + c.bed + (c.facesFront ? "" : " facing back"));
+        CharacterItem* character = Character(c.who);
+        BaseItem* bed = ItemOfKind(c.bed);
+        character->FlipHorizontal(c.facesFront);
+        Drop(character, {bed->GetPosition().x, 2}, {}, {}, {c.bed});
+        ASSERT_EQ(character->parentItem.Get(), bed);
+        // As the release does after the drop.
+        character->PlayDragRotateAnim(true);
+        Frames(90);
+        const TestSupport::WorldBox figure = TestSupport::WorldBoxOf(*character->coll);
+        const Engine::Vector2 liePoint = WorldOf(bed, "LiePoint");
+        EXPECT_NEAR(figure.min.y, liePoint.y, 1e-3f);
+        EXPECT_NEAR(figure.CentreX(), liePoint.x + c.offsetX, 1e-3f);
+        EXPECT_NEAR(figure.max.x - figure.min.x, character->coll->GetSize().y, 1e-3f);
+        bed->ReleaseAttachItem(character);
+        character->platformColls.clear();
+        character->ChangeAnimation(Character::CharacterAnimator::AnimName::Idle);
+        character->PlayDragRotateAnim(true);
+        Frames(90);
     }
 }
 
