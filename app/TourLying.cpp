@@ -7,17 +7,13 @@
 namespace {
 
 using Game::Component::BaseItem;
-using AttachType = BaseItem::AttachType;
 
 // A character is let go with its feet this far under a seat's point, so that its legs touch the seat...
 constexpr float SEAT_DROP_DEPTH = 0.5f;
 // ...and this far above a bed's lie point, over the bed's area.
 constexpr float BED_DROP_HEIGHT = 0.4f;
 
-bool IsLying(const BaseItem& item) {
-    return item.attachType == AttachType::LieLeft || item.attachType == AttachType::LieRight ||
-           item.attachType == AttachType::LieCenter || item.attachType == AttachType::LieCenterB;
-}
+bool IsLying(const BaseItem& item) { return BaseItem::IsLieType(item.attachType); }
 
 // The item of the scene that answers the test nearest the point.
 BaseItem* NearestWhere(Engine::Vector2 point, const std::function<bool(const BaseItem&)>& fits) {

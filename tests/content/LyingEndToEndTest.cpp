@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "game/core/const/GameConst.h"
 #include "game/items/character/CharacterItem.h"
 #include "game/main/view/Scene.h"
 #include "game/main/view/StorageBox.h"
@@ -18,7 +17,6 @@ namespace {
 using Engine::LogCapture;
 using Game::Component::BaseItem;
 using Game::Component::CharacterItem;
-using Game::Const::GameConst;
 using Game::Main::View::Scene;
 using AttachType = BaseItem::AttachType;
 using TestSupport::Problems;
@@ -29,20 +27,7 @@ using TestSupport::WorldBoxOf;
 constexpr int SETTLE_FRAMES = 60;
 constexpr float NEAR = 1e-3f;
 
-std::optional<AttachType> LyingOn(const BaseItem& bed) {
-    switch (bed.itemData().lieType) {
-        case GameConst::LIE_LEFT:
-            return AttachType::LieLeft;
-        case GameConst::LIE_RIGHT:
-            return AttachType::LieRight;
-        case GameConst::LIE_CENTER:
-            return AttachType::LieCenter;
-        case GameConst::LIE_CENTER_B:
-            return AttachType::LieCenterB;
-        default:
-            return std::nullopt;
-    }
-}
+std::optional<AttachType> LyingOn(const BaseItem& bed) { return CharacterItem::LieAttachType(bed.itemData().lieType); }
 
 std::vector<BaseItem*> Beds() {
     std::vector<BaseItem*> beds;

@@ -41,12 +41,6 @@ bool IsPlaceType(BaseItem::AttachType type) {
     return type == AttachType::Place || type == AttachType::Sit || type == AttachType::LieLeftPlace;
 }
 
-bool IsLieType(BaseItem::AttachType type) {
-    using AttachType = BaseItem::AttachType;
-    return type == AttachType::LieLeft || type == AttachType::LieRight || type == AttachType::LieCenter ||
-           type == AttachType::LieCenterB;
-}
-
 // The live children but those given back to the map, and the stored links to children this run could not build.
 void PackNodes(BaseItem::Json& object, const char* key, const std::vector<DepthSystem*>& nodes,
                const std::vector<Main::Model::ChildNodeData>& stored) {
@@ -264,6 +258,11 @@ float BaseItem::GetHeight() const {
     if (coll) return coll->GetSize().y * itemData().scale;
     if (model) return model->GetLocalPosition().y * 2;
     return 0;
+}
+
+bool BaseItem::IsLieType(AttachType type) {
+    return type == AttachType::LieLeft || type == AttachType::LieRight || type == AttachType::LieCenter ||
+           type == AttachType::LieCenterB;
 }
 
 bool BaseItem::AttachItem(BaseItem* item, DepthType depthType, AttachType type, bool updatePosition) {

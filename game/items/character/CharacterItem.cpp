@@ -122,7 +122,8 @@ void CharacterItem::AddTriggerZone(Engine::Transform* node, ItemComponentTrigger
     if (!node) return;
     node->GetGameObject()->SetLayer(Const::LayerConst::ITEM_COMPONENT);
     // Head, face and body only take items; the mouth only notices them.
-    const bool notices = zoneType != TriggerType::Head && zoneType != TriggerType::Face && zoneType != TriggerType::Body;
+    const bool notices =
+        zoneType != TriggerType::Head && zoneType != TriggerType::Face && zoneType != TriggerType::Body;
     const bool takes = zoneType != TriggerType::Mouth;
     ItemComponentTrigger::Callback enter;
     ItemComponentTrigger::Callback exit;
@@ -132,7 +133,9 @@ void CharacterItem::AddTriggerZone(Engine::Transform* node, ItemComponentTrigger
         exit = [this](BaseItem* item, ItemComponentTrigger* zone) { OnComponentExitTrigger(item, zone); };
     }
     if (takes) {
-        attach = [this](BaseItem* item, ItemComponentTrigger* zone) { return OnComponentAttachItemTrigger(item, zone); };
+        attach = [this](BaseItem* item, ItemComponentTrigger* zone) {
+            return OnComponentAttachItemTrigger(item, zone);
+        };
     }
     node->GetGameObject()->AddComponent<ItemComponentTrigger>()->Init(this, zoneType, enter, exit, attach);
 }

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/math/Vector.h"
@@ -82,6 +83,8 @@ public:
     // Holding, wearing, sitting and lying: the zones' callbacks, what hangs on the parts and where a released
     // character goes.
     static constexpr int LIE_LEFT_ANGLE = 90;
+    // How a bed of the lie type lays a character down; none for a lie type of no known kind.
+    static std::optional<AttachType> LieAttachType(std::uint8_t lieType);
     bool CanPutHead(const BaseItem* item) const override;
     bool CanPutFace() const override;
     bool CanPutHand() const override;

@@ -18,12 +18,6 @@ using HoldType = Main::Model::ItemData::HOLD_TYPE;
 
 namespace {
 
-bool IsLieType(BaseItem::AttachType type) {
-    using AttachType = BaseItem::AttachType;
-    return type == AttachType::LieLeft || type == AttachType::LieRight || type == AttachType::LieCenter ||
-           type == AttachType::LieCenterB;
-}
-
 // Flags of another version of the tables name no way of holding: such an item is not held.
 bool HoldFlagsKnown(const BaseItem::ItemData& kind) {
     return kind.holdFlip <= static_cast<std::uint8_t>(HoldFlip::RightFlip) &&
@@ -280,7 +274,8 @@ void CharacterItem::UncoverPart(BaseItem& item) {
     switch (attachType) {
         case AttachType::PutHead:
         case AttachType::PutFace:
-            if (kind.hideHair && !OtherChildHides(item, {AttachType::PutHead, AttachType::PutFace}, &ItemData::hideHair))
+            if (kind.hideHair &&
+                !OtherChildHides(item, {AttachType::PutHead, AttachType::PutFace}, &ItemData::hideHair))
                 SetHairVisible(true);
             return;
         case AttachType::PutLeftHand:
@@ -310,8 +305,8 @@ void CharacterItem::UncoverPart(BaseItem& item) {
 bool CharacterItem::OtherChildHides(const BaseItem& item, std::initializer_list<AttachType> attachTypes,
                                     bool ItemData::*flag) const {
     return std::ranges::any_of(childItems, [&](const Engine::Ref<BaseItem>& child) {
-        return child && child.Get() != &item && std::ranges::find(attachTypes, child->attachType) != attachTypes.end() &&
-               child->itemData().*flag;
+        return child && child.Get() != &item &&
+               std::ranges::find(attachTypes, child->attachType) != attachTypes.end() && child->itemData().*flag;
     });
 }
 

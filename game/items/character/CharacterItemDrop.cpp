@@ -21,9 +21,9 @@ namespace {
 constexpr float HALF_SIDE_BACK_Z = 0.0001f;
 constexpr float BACK_HAIR_BEHIND_Z = 0.00024f;
 
-// How a bed lays a character down; none for a lie type of its own.
-std::optional<BaseItem::AttachType> LieAttachType(std::uint8_t lieType) {
-    using AttachType = BaseItem::AttachType;
+}  // namespace
+
+std::optional<BaseItem::AttachType> CharacterItem::LieAttachType(std::uint8_t lieType) {
     switch (lieType) {
         case GameConst::LIE_LEFT:
             return AttachType::LieLeft;
@@ -37,8 +37,6 @@ std::optional<BaseItem::AttachType> LieAttachType(std::uint8_t lieType) {
             return std::nullopt;
     }
 }
-
-}  // namespace
 
 void CharacterItem::CheckColls() {
     if (GoIntoStorageBox() || SitOnCandidate() || LieOnBed()) return;
@@ -87,7 +85,8 @@ void CharacterItem::LandOnSeat(BaseItem& seat) {
             const PlacePointData found = CheckPlatform(position + seatHeight, PHYSICS_LAYER_PLATFORM_SURFACE,
                                                        seat.GetPlatform(), false, true, 0, false);
             const Engine::Vector2 landing =
-                found.result ? found.position : (seat.model ? seat.model.Get() : seat.GetTransform())->GetPosition().XY();
+                found.result ? found.position
+                             : (seat.model ? seat.model.Get() : seat.GetTransform())->GetPosition().XY();
             FreeFall(position, landing - seatHeight, true);
             return;
         }

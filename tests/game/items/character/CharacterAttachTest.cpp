@@ -93,9 +93,9 @@ protected:
     void SetUp() override {
         Json placements = {Placement("adult", 0, 1), Placement("kid", 6, 1)};
         float x = 10;
-        for (const char* id : {"spoon", "fork", "oddflip", "oddgrip", "ring", "glove", "hat", "cap", "glasses", "boot",
-                               "sock", "badge", "keepsake", "apple", "bandage", "plaster", "seat", "oddseat", "bed",
-                               "ride", "cup"}) {
+        for (const char* id : {"spoon",   "fork",    "oddflip", "oddgrip", "ring",  "glove",    "hat",
+                               "cap",     "glasses", "boot",    "sock",    "badge", "keepsake", "apple",
+                               "bandage", "plaster", "seat",    "oddseat", "bed",   "ride",     "cup"}) {
             placements.push_back(Placement(id, x, 1));
             x += 2;
         }
@@ -455,11 +455,16 @@ TEST_F(CharacterAttachTest, ABandageGoesOnAPartThatHasNoneAndOneServesHeadAndFac
     };
     // After: the adult wears a bandage on its left hand and one on its head.
     const Case cases[] = {
-        {adult, LEFT_LOWER_ARM, true, false},  {adult, RIGHT_LOWER_ARM, true, true},
-        {adult, LEFT_LOWER_LEG, true, true},   {adult, RIGHT_LOWER_LEG, true, true},
-        {adult, "Body/Head", true, false},     {adult, "Body/Head/Face", true, false},
-        {adult, "Body", false, false},         {adult, "Body/Head/Face/Mouth", false, false},
-        {kid, "Body/LeftLeg/UpperLeg", false, false}, {kid, "Body/Head", true, true},
+        {adult, LEFT_LOWER_ARM, true, false},
+        {adult, RIGHT_LOWER_ARM, true, true},
+        {adult, LEFT_LOWER_LEG, true, true},
+        {adult, RIGHT_LOWER_LEG, true, true},
+        {adult, "Body/Head", true, false},
+        {adult, "Body/Head/Face", true, false},
+        {adult, "Body", false, false},
+        {adult, "Body/Head/Face/Mouth", false, false},
+        {kid, "Body/LeftLeg/UpperLeg", false, false},
+        {kid, "Body/Head", true, true},
     };
     for (bool bandaged : {false, true}) {
         if (bandaged) {

@@ -47,8 +47,8 @@ protected:
         surface["layer"] = BaseItem::PHYSICS_LAYER_PLATFORM_SURFACE;
         surface["components"] = Json::array({Collider(2, 0.1f, false)});
         modelChildren["bench"].push_back(surface);
-        const std::pair<const char*, std::uint8_t> beds[] = {
-            {"bedleft", 1}, {"bedright", 2}, {"bedcentre", 3}, {"bedcentreb", 4}, {"oddbed", 9}, {"flatbed", 0}};
+        const std::pair<const char*, std::uint8_t> beds[] = {{"bedleft", 1},    {"bedright", 2}, {"bedcentre", 3},
+                                                             {"bedcentreb", 4}, {"oddbed", 9},   {"flatbed", 0}};
         for (const auto& [id, lieType] : beds) {
             AddKind(id, 0, id, BED_HEIGHT).lieType = lieType;
             Json area = At("Platform", {0, 0});
@@ -84,7 +84,9 @@ protected:
         Frames(90);
     }
 
-    static Engine::Vector2 WorldOf(BaseItem* item, const char* child) { return item->model->Find(child)->GetPosition().XY(); }
+    static Engine::Vector2 WorldOf(BaseItem* item, const char* child) {
+        return item->model->Find(child)->GetPosition().XY();
+    }
 };
 
 TEST_F(CharacterDropTest, OnlyTheFirstSeatOfTheLeftLegIsTriedThenTheBedsAndTheGround) {
@@ -145,9 +147,8 @@ TEST_F(CharacterDropTest, ALaidDownCharacterLandsOnTheLiePointAndAChildBesideItB
         Engine::Vector2 offset;
     };
     const Case cases[] = {
-        {"adult", "bedleft", {0, 0}},       {"adult", "bedcentre", {0, 0}},
-        {"kid", "bedleft", {-0.305f, 0}},   {"kid", "bedright", {0.305f, 0}},
-        {"kid", "bedcentre", {0, 0.742f}},  {"kid", "bedcentreb", {0, 0.742f}},
+        {"adult", "bedleft", {0, 0}},     {"adult", "bedcentre", {0, 0}},    {"kid", "bedleft", {-0.305f, 0}},
+        {"kid", "bedright", {0.305f, 0}}, {"kid", "bedcentre", {0, 0.742f}}, {"kid", "bedcentreb", {0, 0.742f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.who) + " on " + c.bed);
@@ -175,9 +176,8 @@ TEST_F(CharacterDropTest, AFigureLaidOnItsSideRestsOnTheLineThroughTheLiePointWh
         float offsetX;
     };
     const Case cases[] = {
-        {"adult", "bedleft", true, 0},         {"adult", "bedleft", false, 0},
-        {"adult", "bedright", false, 0},       {"kid", "bedleft", false, -0.305f},
-        {"kid", "bedright", true, 0.305f},
+        {"adult", "bedleft", true, 0},      {"adult", "bedleft", false, 0},    {"adult", "bedright", false, 0},
+        {"kid", "bedleft", false, -0.305f}, {"kid", "bedright", true, 0.305f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.who) + " on " + c.bed + (c.facesFront ? "" : " facing back"));
