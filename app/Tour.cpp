@@ -196,8 +196,10 @@ std::optional<Engine::Vector2> Tour::UncoveredPoint(const BaseItem& item) {
         const Engine::Vector3 local{offset.x + u * size.x, offset.y + v * size.y, 0};
         const Engine::Vector2 point = item.model->TransformPoint(local).XY();
         const auto hits = Engine::Physics2D::RaycastAll(point, {0, 0}, QUERY_LENGTH, ITEM_MASK);
-        const bool onlyItem = !hits.empty() && std::all_of(hits.begin(), hits.end(),
-                                                           [&](const auto& hit) { return ItemOf(hit) == &item; });
+        const bool onlyItem = !hits.empty() && std::all_of(hits.begin(), hits.end(), [&](const auto& hit) {
+            const BaseItem* under = ItemOf(hit);
+            return under == &item || (under && under->ContainsChild(&item));
+        });
         if (onlyItem) return point;
     }
     return std::nullopt;
@@ -211,8 +213,8 @@ bool Tour::Play(const std::string& screenshotFolder) {
     }
     for (const Place& place : PLACES) {
         if (!TapPlace(place) || !WaitForScene() || !Shoot("scene" + std::to_string(place.mapId)) ||
-            !DragAndPan(place) || !DropsInPlace(place) || !StorageBoxInPlace(place) || !TapGameBack() ||
-            !WaitForMap()) {
+            !DragAndPan(place) || !DropsInPlace(place) || !StorageBoxInPlace(place) || !ContainersInPlace(place) ||
+            !TapGameBack() || !WaitForMap()) {
             return false;
         }
     }
@@ -229,7 +231,7 @@ bool Tour::DragAndPan(const Place& place) {
 
 bool Tour::DropsInPlace(const Place& place) {
     if (place.mapId == DRAG_MAP_ID) return CombineAtHome() && ThrowAwayAtHome() && PutOnTheShelfAtHome();
-    if (place.mapId == PARK_MAP_ID) return PutIntoThePond();
+    if (place.mapId == PARK_MAP_ID) return PutIntoThePond() && TapTheParkToys();
     if (place.mapId == CLINIC_MAP_ID) return LieDownInTheClinic();
     return true;
 }

@@ -85,6 +85,10 @@ public:
     bool ThrowAwayAtHome();
     bool PutOnTheShelfAtHome();
     bool PutIntoThePond();
+    // Tap changers: each tap-driven kind of the park is tapped where it stands and pictured once it has answered:
+    // the parasol opens, the flag goes up, the tulip blooms, the windmill and the roundabout turn, the dandelion
+    // goes to seed, the flower bed changes colour, the balloon dips and the swing swings.
+    bool TapTheParkToys();
     // The camera pans so that the item and the target are both in view; a finger takes the item at a point no
     // other item covers, carries it until its origin is over the target and lets it go, then the drop settles.
     bool DropItemOnto(Game::Component::BaseItem& item, Engine::Vector2 target);
@@ -102,6 +106,11 @@ public:
     bool TakeACharacterOut();
     bool SwingTheCharacter();
     bool LetTheCharacterLand();
+    // Containers, at school: each is tapped open and shown once its door has opened; what it holds must then be in
+    // reach.
+    static constexpr int CONTAINERS_MAP_ID = 3;
+    bool OpenTheContainers();
+    bool OpenContainer(const std::string& kindId);
     // Sitting and lying, in the clinic: a picture of the character asleep in its bed; a finger takes it onto a
     // free seat, where it must sit, then onto the other bed, where it must lie down, with a picture of each.
     static constexpr int CLINIC_MAP_ID = 4;
@@ -146,6 +155,8 @@ private:
     bool DropsInPlace(const Place& place);
     // In the box place: the box opened, its shelf scrolled and a character taken out, with their pictures.
     bool StorageBoxInPlace(const Place& place);
+    // At school: the containers opened, with a picture of each.
+    bool ContainersInPlace(const Place& place);
     // The finger moves from where it is to the screen point over the frames, the held item following.
     void MoveFinger(Engine::Vector2 to, int frames);
     // Frames until the item stands still, at most the given count.
@@ -155,7 +166,7 @@ private:
 
     static Engine::Vector2 WorldOf(Engine::Vector2 screen);
     static std::string Text(Engine::Vector2 point);
-    // A point of the item's own collider under which there is nothing but the item.
+    // A point of the item's own collider under which there is nothing but the item and what holds it.
     static std::optional<Engine::Vector2> UncoveredPoint(const Game::Component::BaseItem& item);
     static std::optional<Engine::Vector2> FreeSpotInBox(const Game::Main::View::StorageBox& box);
 

@@ -949,6 +949,58 @@ TEST_F(PackedContentTest, TheDestinationKindsBuildWithTheChildrenTheirCodeLooksU
     }
 }
 
+// Each tap-driven kind takes taps and carries the parts its code looks up; its animations play once each way,
+// or loop where a tap runs or stops them.
+TEST_F(PackedContentTest, EveryTapDrivenKindTakesTapsAndCarriesThePartsItLooksUp) {
+    using Animation = BasicScript::Component::FrameAnimation;
+    struct Parts {
+        std::vector<std::string> boxes;
+        // The animated node, "" for none, and whether it loops.
+        std::string animated;
+        bool loops;
+    };
+    const std::map<int, Parts> kinds = {
+        {ItemScriptTypeConst::CLICK_CHANGER, {{"Model/Open", "Model/Close"}, "", false}},
+        {ItemScriptTypeConst::CLICK_SHOW, {{}, "", false}},
+        {ItemScriptTypeConst::CLICK_ANIM_CHANGER, {{"Model/State1", "Model/State2"}, "Model", false}},
+        {ItemScriptTypeConst::CLICK_CHANGER_C, {{}, "Model/Anim", true}},
+        {ItemScriptTypeConst::CLICK_CHANGER_D, {{}, "", false}},
+        {ItemScriptTypeConst::CLICK_CHANGER_G, {{}, "Model/Anim", true}},
+        {ItemScriptTypeConst::CLICK_CHANGER_H, {{}, "", false}},
+        {ItemScriptTypeConst::CLICK_FLOAT, {{}, "", false}},
+        {ItemScriptTypeConst::CLICK_SWING, {{}, "", false}},
+    };
+    std::set<int> built;
+    for (const ItemData& kind : AllItems()) {
+        const auto parts = kinds.find(kind.scriptType);
+        if (parts == kinds.end()) continue;
+        built.insert(kind.scriptType);
+        EXPECT_TRUE(kind.canTouch || kind.canDrag) << kind.id;
+        Engine::Transform* item = Engine::Instantiate(*TemplateOf(MODEL_PREFIX + kind.model))->GetTransform();
+        for (const std::string& box : parts->second.boxes) EXPECT_TRUE(BoxOf(item->Find(box))) << kind.id << ": " << box;
+        if (!parts->second.animated.empty()) {
+            Engine::Transform* node = item->Find(parts->second.animated);
+            const auto* animation = node ? node->GetGameObject()->GetComponent<Animation>() : nullptr;
+            ASSERT_TRUE(animation) << kind.id << ": " << parts->second.animated;
+            EXPECT_EQ(animation->isLoop, parts->second.loops) << kind.id;
+        }
+        Engine::Transform* model = item->Find("Model");
+        if (const auto* animation = model->GetGameObject()->GetComponent<Animation>()) {
+            EXPECT_FALSE(animation->isLoop) << kind.id;
+        }
+        if (kind.scriptType == ItemScriptTypeConst::CLICK_SHOW) {
+            EXPECT_TRUE(model->Find(kind.scriptParams)) << kind.id;
+        } else if (kind.scriptType == ItemScriptTypeConst::CLICK_CHANGER_H) {
+            EXPECT_GE(model->GetChildCount(), 2) << kind.id;
+        } else if (kind.scriptType == ItemScriptTypeConst::CLICK_SWING) {
+            EXPECT_TRUE(model->Find("Swing")) << kind.id;
+        } else if (kind.scriptType == ItemScriptTypeConst::CLICK_CHANGER_D) {
+            EXPECT_TRUE(kind.changeIds) << kind.id;
+        }
+    }
+    EXPECT_EQ(built.size(), kinds.size());
+}
+
 // A bin swallows what is dropped no lower than half a unit under its destroy point, so the point is its opening.
 TEST_F(PackedContentTest, EveryBinsDestroyPointIsAtItsOpening) {
     int bins = 0;

@@ -476,6 +476,8 @@ Main::Model::Color32 BaseItem::GetBodyColor() const {
     return itemData().bodyColor;
 }
 
+void BaseItem::OnChildDoThing(BaseItem*, ChildDoThingType, BaseItem*) {}
+
 void BaseItem::PackData(Json& object) { PackBasicData(object); }
 
 void BaseItem::PackBasicData(Json& object) {

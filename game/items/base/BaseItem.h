@@ -63,6 +63,8 @@ public:
     enum class ZoomAnimType { Static = 0, ZoomIn = 1, ZoomOut = 2 };
     enum class DragMoveAnimType { Static = 0, MoveUp = 1 };
     enum class RotateAnimType { Static = 0, Rotation = 1 };
+    // What a child item tells its parent it did.
+    enum class ChildDoThingType { Eat = 0 };
 
     using Json = nlohmann::ordered_json;
     using TouchEventData = Main::Model::TouchEventData;
@@ -145,6 +147,8 @@ public:
     virtual void SetAllCollidersEnabled(bool value);
     virtual void SetColliderEnabled(bool value);
     virtual void SetChildsColliderEnabled(bool value);
+    // Every collider of every platform area.
+    void SetPlatformColliderEnable(bool value);
 
     // Contacts while dragged: other items' models, platform areas, trigger zones and, for characters, the box.
     void OnZoneEnter(Engine::BoxCollider2D* collider) override;
@@ -348,6 +352,9 @@ public:
 
     // The kind's body or content colour; opaque white without a record.
     virtual Main::Model::Color32 GetBodyColor() const;
+
+    // A child item reports what it did, with the item it did it with; the base ignores it.
+    virtual void OnChildDoThing(BaseItem* item, ChildDoThingType type, BaseItem* parms);
 
     // The record.
     virtual void SetLayer(int layer, int mapId);

@@ -3,6 +3,18 @@
 #include <map>
 
 #include "game/core/const/ItemScriptTypeConst.h"
+#include "game/items/base/kinds/ClickAnimChangerItem.h"
+#include "game/items/base/kinds/ClickChangerCItem.h"
+#include "game/items/base/kinds/ClickChangerDItem.h"
+#include "game/items/base/kinds/ClickChangerGItem.h"
+#include "game/items/base/kinds/ClickChangerHItem.h"
+#include "game/items/base/kinds/ClickChangerItem.h"
+#include "game/items/base/kinds/ClickFloatItem.h"
+#include "game/items/base/kinds/ClickShowItem.h"
+#include "game/items/base/kinds/ClickSwingItem.h"
+#include "game/items/base/kinds/ContainerCItem.h"
+#include "game/items/base/kinds/ContainerDItem.h"
+#include "game/items/base/kinds/ContainerItem.h"
 #include "game/items/character/CharacterItem.h"
 #include "game/items/platform/TrashcanItem.h"
 #include "game/items/water/WaterItem.h"
@@ -26,7 +38,7 @@ const std::map<int, ItemFactory::Creator>& Creators() {
         {ItemScriptTypeConst::CHARACTER, &Add<CharacterItem>},
         {ItemScriptTypeConst::PAINT_BOARD, &Add<BaseItem>},
         {ItemScriptTypeConst::BOARD_ERASER, &Add<BaseItem>},
-        {ItemScriptTypeConst::CONTAINER, &Add<BaseItem>},
+        {ItemScriptTypeConst::CONTAINER, &Add<ContainerItem>},
         {ItemScriptTypeConst::CLOTHING, &Add<BaseItem>},
         {ItemScriptTypeConst::SHOES, &Add<BaseItem>},
         {ItemScriptTypeConst::PLACE_CHARACTER_ITEM, &Add<BaseItem>},
@@ -52,13 +64,13 @@ const std::map<int, ItemFactory::Creator>& Creators() {
         {ItemScriptTypeConst::ELEVATOR, &Add<BaseItem>},
         {ItemScriptTypeConst::CLOCK_A, &Add<BaseItem>},
         {ItemScriptTypeConst::LAMP, &Add<BaseItem>},
-        {ItemScriptTypeConst::CLICK_CHANGER, &Add<BaseItem>},
-        {ItemScriptTypeConst::CLICK_SHOW, &Add<BaseItem>},
+        {ItemScriptTypeConst::CLICK_CHANGER, &Add<ClickChangerItem>},
+        {ItemScriptTypeConst::CLICK_SHOW, &Add<ClickShowItem>},
         {ItemScriptTypeConst::TOOTH_BRUSH, &Add<BaseItem>},
         {ItemScriptTypeConst::GAS_STOVE, &Add<BaseItem>},
         {ItemScriptTypeConst::WIND_BELL, &Add<BaseItem>},
         {ItemScriptTypeConst::TV, &Add<BaseItem>},
-        {ItemScriptTypeConst::CLICK_ANIM_CHANGER, &Add<BaseItem>},
+        {ItemScriptTypeConst::CLICK_ANIM_CHANGER, &Add<ClickAnimChangerItem>},
         {ItemScriptTypeConst::SPEAKER, &Add<BaseItem>},
         {ItemScriptTypeConst::HAIR_DRYER, &Add<BaseItem>},
         {ItemScriptTypeConst::WATER_BOTTLE, &Add<BaseItem>},
@@ -86,7 +98,7 @@ const std::map<int, ItemFactory::Creator>& Creators() {
         {ItemScriptTypeConst::MUSIC_PLAYER_B, &Add<BaseItem>},
         {ItemScriptTypeConst::ANIMAL_B, &Add<BaseItem>},
         {ItemScriptTypeConst::COMB, &Add<BaseItem>},
-        {ItemScriptTypeConst::CLICK_SWING, &Add<BaseItem>},
+        {ItemScriptTypeConst::CLICK_SWING, &Add<ClickSwingItem>},
         {ItemScriptTypeConst::EGG_MACHINE, &Add<BaseItem>},
         {ItemScriptTypeConst::ITEM_CREATOR_C, &Add<BaseItem>},
         {ItemScriptTypeConst::DISH, &Add<BaseItem>},
@@ -94,17 +106,17 @@ const std::map<int, ItemFactory::Creator>& Creators() {
         {ItemScriptTypeConst::DRAWER, &Add<BaseItem>},
         {ItemScriptTypeConst::LIPSTICK, &Add<BaseItem>},
         {ItemScriptTypeConst::CASH_REGISTER, &Add<BaseItem>},
-        {ItemScriptTypeConst::CONTAINER_D, &Add<BaseItem>},
+        {ItemScriptTypeConst::CONTAINER_D, &Add<ContainerDItem>},
         {ItemScriptTypeConst::ITEM_SCANNER, &Add<BaseItem>},
-        {ItemScriptTypeConst::CLICK_FLOAT, &Add<BaseItem>},
+        {ItemScriptTypeConst::CLICK_FLOAT, &Add<ClickFloatItem>},
         {ItemScriptTypeConst::FIRE_SOURCE, &Add<BaseItem>},
-        {ItemScriptTypeConst::CLICK_CHANGER_C, &Add<BaseItem>},
-        {ItemScriptTypeConst::CLICK_CHANGER_D, &Add<BaseItem>},
-        {ItemScriptTypeConst::CONTAINER_C, &Add<BaseItem>},
-        {ItemScriptTypeConst::CLICK_CHANGER_G, &Add<BaseItem>},
+        {ItemScriptTypeConst::CLICK_CHANGER_C, &Add<ClickChangerCItem>},
+        {ItemScriptTypeConst::CLICK_CHANGER_D, &Add<ClickChangerDItem>},
+        {ItemScriptTypeConst::CONTAINER_C, &Add<ContainerCItem>},
+        {ItemScriptTypeConst::CLICK_CHANGER_G, &Add<ClickChangerGItem>},
         {ItemScriptTypeConst::EXTINGUISHER, &Add<BaseItem>},
         {ItemScriptTypeConst::SCRIPT_TYPE_PLATFORM, &Add<BaseItem>},
-        {ItemScriptTypeConst::CLICK_CHANGER_H, &Add<BaseItem>},
+        {ItemScriptTypeConst::CLICK_CHANGER_H, &Add<ClickChangerHItem>},
         {ItemScriptTypeConst::STACK_BOX, &Add<BaseItem>},
         {ItemScriptTypeConst::LAMP_BULB, &Add<BaseItem>},
         {ItemScriptTypeConst::LAMP_BULB_ROPE, &Add<BaseItem>},

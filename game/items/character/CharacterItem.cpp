@@ -58,6 +58,7 @@ void CharacterItem::InitCharacter() {
     AddTriggerZones();
     animator = std::make_unique<CharacterAnimator>(leftHand.get(), rightHand.get(), leftLeg.get(), rightLeg.get());
     ApplyRecord();
+    ResetBlinkTime();
 }
 
 void CharacterItem::BuildParts() {

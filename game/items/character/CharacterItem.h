@@ -69,6 +69,35 @@ public:
     // Unless the face sleeps.
     bool CanEatThings() const override;
 
+    // Eating, illness and the cure; the blink timer and the hair blown by a dryer. Each frame runs the hair, the
+    // blink and the cure in this order, before the face's animation.
+    static constexpr float CURE_TIME = 1;
+    static constexpr float BLINK_MIN_TIME = 7;
+    static constexpr float BLINK_MAX_TIME = 12;
+    static constexpr float BABY_BLINK_MIN_TIME = 3;
+    static constexpr float BABY_BLINK_MAX_TIME = 6;
+    // The sparkle of a cure, above the character's origin; a baby's is lower.
+    static constexpr float CURE_SPARKLE_Y = 2;
+    static constexpr float BABY_CURE_SPARKLE_Y = 0.5f;
+    static constexpr float CURE_SPARKLE_Z = -0.001f;
+    static constexpr float CURE_SPARKLE_TIME = 3;
+    static constexpr float HAIR_BLOW_MIN_SCALE = 0.98f;
+    static constexpr float HAIR_BLOW_MAX_SCALE = 1.02f;
+    static constexpr float HAIR_BLOW_MAX_ANGLE = 2;
+    // A poisonous item makes the character ill; a pill cures an ill or a tinted one after CURE_TIME.
+    void EatThings(BaseItem* item) override;
+    virtual void ResetBlinkTime();
+    void PlayBlowHairAnim();
+    void StopBlowHairAnim();
+    void TickHairAnim();
+    void TickBlink();
+    void TickCure();
+    // Seconds until a pending cure takes effect; 0 for none. Not saved.
+    float waitCure = 0;
+    bool isPlayBlowHairAnim = false;
+    // Seconds to the next blink.
+    float blinkTime = 0;
+
     // Poses and the limbs' swing.
     void ChangeAnimation(Character::CharacterAnimator::AnimName pose);
     bool TakePose(AttachType type) override;
@@ -152,6 +181,11 @@ private:
     Engine::Transform* FindPart(const std::string& path) const;
     // The highest top of the items worn on the head or the face.
     float WornItemsTop(float height) const;
+
+    // A pill also clears a head tint with red or green and blue in it.
+    bool HasCurableTint() const;
+    void Cure();
+    void ShowCureSparkle() const;
 
     // Holding, wearing, sitting and lying.
     Character::Hand* HandOf(ItemComponentTrigger::Type zone) const;
