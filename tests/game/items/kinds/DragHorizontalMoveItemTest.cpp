@@ -83,8 +83,7 @@ protected:
 TEST_F(DragHorizontalMoveItemTest, TheRailMovesByTheFingersStepsWithinItsLimits) {
     DragHorizontalMoveItem* curtain = Rail("curtain");
     ASSERT_NE(curtain, nullptr);
-    EXPECT_EQ(Rounded(Slide(curtain, {1, 3, 1, -1, -5, -1, 0.5f})),
-              (std::vector<float>{4, 6, 6, 5, 2, 2, 2.5f}));
+    EXPECT_EQ(Rounded(Slide(curtain, {1, 3, 1, -1, -5, -1, 0.5f})), (std::vector<float>{4, 6, 6, 5, 2, 2, 2.5f}));
     EXPECT_NEAR(curtain->GetPosition().y, FLOOR_TOP, NEAR);
     EXPECT_FALSE(curtain->isDrag);
 }
@@ -98,8 +97,8 @@ class BrokenRailTest : public DragHorizontalMoveItemTest, public testing::WithPa
 
 TEST_P(BrokenRailTest, ARailWithoutTwoOrderedLimitsIsLoggedOnceAndStaysAPlainItem) {
     const BrokenRailCase& c = GetParam();
-    const std::string line =
-        "item kind " + c.kind + ": the rail limits \"" + c.limits + "\" are not two ordered numbers, it moves as a plain item";
+    const std::string line = "item kind " + c.kind + ": the rail limits \"" + c.limits +
+                             "\" are not two ordered numbers, it moves as a plain item";
     EXPECT_EQ(std::ranges::count_if(log.Entries(), [&](const auto& entry) { return entry.message == line; }), 1);
     DragHorizontalMoveItem* rail = Rail(c.kind);
     const float x = rail->GetPosition().x;

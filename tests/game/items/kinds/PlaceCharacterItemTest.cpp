@@ -89,14 +89,15 @@ TEST_P(PlaceCharacterStandTest, ACarrierWithACharacterStandsOnlyOnPlatformsThatT
     EXPECT_EQ(DropCarrierOn(c.platform), c.restsOn);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Platforms, PlaceCharacterStandTest,
-    testing::Values(StandCase{"anydesk", true, "anydesk"}, StandCase{"anythenshelf", true, "anythenshelf"},
-                    StandCase{"shelf", true, "floor"}, StandCase{"shelfthenany", true, "floor"},
-                    StandCase{"shelf", false, "shelf"}, StandCase{"shelfthenany", false, "shelfthenany"}),
-    [](const testing::TestParamInfo<StandCase>& info) {
-        return info.param.platform + (info.param.carrying ? "_carrying" : "_empty");
-    });
+INSTANTIATE_TEST_SUITE_P(Platforms, PlaceCharacterStandTest,
+                         testing::Values(StandCase{"anydesk", true, "anydesk"},
+                                         StandCase{"anythenshelf", true, "anythenshelf"},
+                                         StandCase{"shelf", true, "floor"}, StandCase{"shelfthenany", true, "floor"},
+                                         StandCase{"shelf", false, "shelf"},
+                                         StandCase{"shelfthenany", false, "shelfthenany"}),
+                         [](const testing::TestParamInfo<StandCase>& info) {
+                             return info.param.platform + (info.param.carrying ? "_carrying" : "_empty");
+                         });
 
 struct JoinCase {
     std::string standsOn;
