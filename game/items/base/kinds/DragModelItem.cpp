@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 
 namespace Game::Component {
@@ -14,6 +15,9 @@ void DragModelItem::Init(ArchivePtr archive) {
     const Engine::SpriteRenderer* renderer = ModelRenderer();
     originalSprite = renderer ? renderer->GetSprite() : nullptr;
     originalPosition = model->GetLocalPosition();
+    if (!model->Find(DRAG_MODEL)) {
+        Engine::Log::Error("item kind " + itemData().id + ": no " + DRAG_MODEL + " under its Model, it keeps its look");
+    }
 }
 
 // The held look's offset counts from the own place, so a second touch-down does not move the model further.

@@ -14,7 +14,7 @@ class DragModelItem : public BaseItem {
 public:
     static constexpr const char* DRAG_MODEL = "DragModel";
 
-    // The own look is taken the first time only.
+    // The own look is taken the first time only; a model without the held look is logged then.
     void Init(ArchivePtr archive) override;
     // A draggable item holding nothing takes the held look.
     void TouchDown(const TouchEventData& touch) override;

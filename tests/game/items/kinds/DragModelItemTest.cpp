@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "tests/game/main/view/SceneTouchWorld.h"
 
@@ -106,6 +108,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, DragModelKeepTest,
                                          KeepCase{"HoldingAnItem", "mirror", true, true},
                                          KeepCase{"NotDraggable", "fixedmirror", true, false}),
                          [](const testing::TestParamInfo<KeepCase>& info) { return info.param.name; });
+
+TEST_F(DragModelItemTest, AModelWithoutAHeldLookIsLoggedOnce) {
+    Engine::LogCapture log;
+    const Engine::Vector2 on = ScreenOf(AddMirror("mirror", 4, false));
+    AddMirror("mirror", 6, true);
+    for (int touch = 0; touch < 2; ++touch) {
+        Press(0, on);
+        Release(0, on);
+    }
+    std::vector<std::string> lines;
+    for (const auto& entry : log.Entries()) {
+        if (entry.message.starts_with("item kind")) lines.push_back(entry.message);
+    }
+    EXPECT_EQ(lines, std::vector<std::string>{"item kind mirror: no DragModel under its Model, it keeps its look"});
+}
 
 // A touch-up without the touch-down that set the held look still gives the own look back.
 TEST_F(DragModelItemTest, EveryTouchUpGivesTheOwnLookBack) {
