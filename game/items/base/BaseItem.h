@@ -247,9 +247,9 @@ public:
     // The depth group of what is placed on it; out of range, Front.
     DepthType GetPlaceSortType() const;
     // Asked of the platform about an item.
-    bool CanPlaceItem(const BaseItem* item) const;
+    virtual bool CanPlaceItem(const BaseItem* item) const;
     // Asked of the item about a platform.
-    bool CanPlaceOnItem(const BaseItem* platform) const;
+    virtual bool CanPlaceOnItem(const BaseItem* platform) const;
 
     // What each side of a drop answers; the base refuses what characters, bins and other kinds accept.
     virtual bool CanSit(const BaseItem* item) const;
