@@ -211,8 +211,8 @@ bool Tour::Play(const std::string& screenshotFolder) {
     }
     for (const Place& place : PLACES) {
         if (!TapPlace(place) || !WaitForScene() || !Shoot("scene" + std::to_string(place.mapId)) ||
-            !DragAndPan(place) || !DropsInPlace(place) || !StorageBoxInPlace(place) || !TapGameBack() ||
-            !WaitForMap()) {
+            !DragAndPan(place) || !DropsInPlace(place) || !StorageBoxInPlace(place) || !CharacterThingsInPlace(place) ||
+            !TapGameBack() || !WaitForMap()) {
             return false;
         }
     }
