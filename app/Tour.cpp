@@ -213,7 +213,7 @@ bool Tour::Play(const std::string& screenshotFolder) {
     for (const Place& place : PLACES) {
         if (!TapPlace(place) || !WaitForScene() || !Shoot("scene" + std::to_string(place.mapId)) ||
             !DragAndPan(place) || !DropsInPlace(place) || !StorageBoxInPlace(place) || !ContainersInPlace(place) ||
-            !TapGameBack() || !WaitForMap()) {
+            !CharacterThingsInPlace(place) || !TapGameBack() || !WaitForMap()) {
             return false;
         }
     }

@@ -173,6 +173,9 @@ private:
     bool StorageBoxInPlace(const Place& place);
     // At school: the containers opened, with a picture of each.
     bool ContainersInPlace(const Place& place);
+    // Characters' furniture and things: at home the seats (the beds are at the far end), in the clinic its
+    // beds with the pill and the poisonous food; the camera then pans back.
+    bool CharacterThingsInPlace(const Place& place);
     // The finger moves from where it is to the screen point over the frames, the held item following.
     void MoveFinger(Engine::Vector2 to, int frames);
     // Frames until the item stands still, at most the given count.
