@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "game/core/const/GameConst.h"
+#include "game/core/const/ItemScriptTypeConst.h"
 #include "game/core/const/ItemTypeConst.h"
 #include "game/core/const/LayerConst.h"
 #include "game/items/base/BaseItem.h"
@@ -109,13 +110,15 @@ TEST_F(CharacterThingsEndToEndTest, HomeAndTheClinicHoldWhatCharactersRestOnWear
     EXPECT_EQ(Problems(log), "");
 }
 
-// The furniture and loose things standing on the floor, characters among them, leave each other room.
+// The furniture and loose things standing on the floor, characters among them, leave each other room. A curtain
+// on its rail slides in front of what stands there, so it does not count.
 TEST_F(CharacterThingsEndToEndTest, WhatStandsOnTheFloorAtHomeAndInTheClinicStandsClearOfTheRest) {
     for (const int mapId : {HOME, CLINIC}) {
         ASSERT_NO_FATAL_FAILURE(Enter(PlaceOf(mapId)));
         std::vector<Span> standing;
         for (const BaseItem* item : ItemsInThePlace()) {
-            if (!item->parentItem && item->coll && std::abs(item->GetPosition().y - FLOOR_Y) < NEAR) {
+            const bool onARail = item->GetScriptType() == Game::Const::ItemScriptTypeConst::DRAG_HORIZONTAL_MOVE;
+            if (!item->parentItem && item->coll && !onARail && std::abs(item->GetPosition().y - FLOOR_Y) < NEAR) {
                 standing.push_back(SpanOf(*item));
             }
         }

@@ -1171,18 +1171,16 @@ struct Extent {
     float top;
 };
 
-// A figure of the given height and width lying on a bed of the lie type, in the bed's frame: lying left it is turned
-// +90 degrees about its feet at the point, its head to -x; lying right -90, its head to +x; the others stand at the
-// point, a child raised.
+// A figure of the given height and width lying on a bed of the lie type, in the bed's frame: turned onto its side
+// (left: head to -x; right: head to +x) it lies centred on the point with its lower edge on the point's line, a child
+// shifted towards its head; the others stand at the point, a child raised.
 Extent LyingFigure(std::uint8_t lieType, Engine::Vector2 point, float height, float width, bool child) {
     switch (lieType) {
-        case GameConst::LIE_LEFT: {
-            const float feet = point.x - (child ? CHILD_LIE_SIDE_SHIFT : 0);
-            return {feet - height, feet, point.y - width / 2, point.y + width / 2};
-        }
+        case GameConst::LIE_LEFT:
         case GameConst::LIE_RIGHT: {
-            const float feet = point.x + (child ? CHILD_LIE_SIDE_SHIFT : 0);
-            return {feet, feet + height, point.y - width / 2, point.y + width / 2};
+            const float towardsHead = lieType == GameConst::LIE_LEFT ? -1.0f : 1.0f;
+            const float middle = point.x + towardsHead * (child ? CHILD_LIE_SIDE_SHIFT : 0);
+            return {middle - height / 2, middle + height / 2, point.y, point.y + width};
         }
         default: {
             const float feet = point.y + (child ? CHILD_LIE_CENTER_RAISE : 0);
