@@ -79,10 +79,14 @@ public:
     bool PanTo(float cameraX);
     // A tap on a point of the first item of the kind that no other item covers, panned into view first.
     bool TapItem(const std::string& kindId);
+    // The item of the kind nearest the point; with onlyFree, only one that hangs on no other item.
+    static Game::Component::BaseItem* NearestItem(const std::string& kindId, Engine::Vector2 point, bool onlyFree);
     // Where released items go, with a picture after each: at home the apple slices onto the cup (apple juice),
     // the apple into the bin and a potted flower onto the shelf's top; in the park the duck into the pond.
     bool CombineAtHome();
     bool ThrowAwayAtHome();
+    // The thing nearest the bin of the kind dropped into it, which must swallow it; then the picture.
+    bool ThrowAway(const std::string& binKind, const std::string& thingKind, const std::string& shot);
     bool PutOnTheShelfAtHome();
     bool PutIntoThePond();
     // Tap changers: each tap-driven kind of the park is tapped where it stands and pictured once it has answered:
@@ -92,6 +96,8 @@ public:
     // The camera pans so that the item and the target are both in view; a finger takes the item at a point no
     // other item covers, carries it until its origin is over the target and lets it go, then the drop settles.
     bool DropItemOnto(Game::Component::BaseItem& item, Engine::Vector2 target);
+    // The item a finger holds is carried until its origin is over the target and let go; the drop settles.
+    bool CarryOnto(Game::Component::BaseItem& item, Engine::Vector2 target);
 
     // The storage box's button is a world object, tapped where the camera shows it; the slide is waited out and
     // at least three stacked characters must be in view.
@@ -111,10 +117,23 @@ public:
     static constexpr int CONTAINERS_MAP_ID = 3;
     bool OpenTheContainers();
     bool OpenContainer(const std::string& kindId);
+    // Sitting and lying, in the clinic: a picture of the character asleep in its bed; a finger takes it onto a
+    // free seat, where it must sit, then onto the other bed, where it must lie down, with a picture of each.
+    static constexpr int CLINIC_MAP_ID = 4;
+    bool LieDownInTheClinic();
+    // Platforms, seats, bins and moving models (clinic and salon, place 4), with a picture after each: a cup onto
+    // the water cooler's tray, the apple into the pedal bin, the curtain slid along its rail, the wheelchair pushed
+    // with its patient, the hand mirror held up and put back, the daisy into the vase and the arrow sign turned.
+    bool PlatformsInClinicAndSalon();
+    bool PutTheCupOnTheCooler();
+    bool SlideTheCurtain();
+    bool PushTheWheelchair();
+    bool HoldTheMirror();
+    bool PutTheFlowerInTheVase();
+    bool TurnTheSign();
 
     // The baby, in the clinic: a finger takes it from its chair and it smiles, and let go it sits down again; then
     // it is carried into its cot, where it lies down turned on its side and sleeps. A picture after each.
-    static constexpr int BABY_MAP_ID = 4;
     bool TouchTheBaby();
     bool LayTheBabyInItsCot();
 
@@ -159,6 +178,9 @@ private:
     bool StorageBoxInPlace(const Place& place);
     // At school: the containers opened, with a picture of each.
     bool ContainersInPlace(const Place& place);
+    // Characters' furniture and things: at home the seats (the beds are at the far end), in the clinic its
+    // beds with the pill and the poisonous food; the camera then pans back.
+    bool CharacterThingsInPlace(const Place& place);
     // The finger moves from where it is to the screen point over the frames, the held item following.
     void MoveFinger(Engine::Vector2 to, int frames);
     // Frames until the item stands still, at most the given count.

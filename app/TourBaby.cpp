@@ -16,6 +16,8 @@ constexpr const char* BABY = "character4";
 constexpr const char* COT = "babycot";
 // Frames a taken baby is held up before its picture: long enough to lift, short of its two-second smile.
 constexpr int HOLD_FRAMES = 20;
+// A blink would cut the smile short, so the baby is taken with at least this long to its next blink.
+constexpr float LEAST_TIME_TO_BLINK = 1;
 constexpr int SETTLE_FRAMES = 120;
 // The baby is carried this far above the cot's mattress, well inside the cot's drop area.
 constexpr float ABOVE_THE_MATTRESS = 0.3f;
@@ -29,10 +31,13 @@ bool Shows(const BabyItem& baby, FaceState state) { return baby.face && baby.fac
 bool Tour::TouchTheBaby() {
     BabyItem* baby = TheBaby();
     if (!baby) return Fail("touching the baby: there is no baby");
-    if (!PanTo(baby->GetPosition().x) || !Take(*baby)) return false;
+    if (!PanTo(baby->GetPosition().x)) return false;
+    if (!WaitUntil("touching the baby between two blinks", [baby] { return baby->blinkTime > LEAST_TIME_TO_BLINK; }))
+        return false;
+    if (!Take(*baby)) return false;
     Frames(HOLD_FRAMES);
     if (!Shows(*baby, FaceState::Happy)) return Fail("touching the baby: it does not smile");
-    if (!Shoot("scene" + std::to_string(BABY_MAP_ID) + "-baby-smiling")) return false;
+    if (!Shoot("scene" + std::to_string(CLINIC_MAP_ID) + "-baby-smiling")) return false;
     Engine::Input::PointerUp(TOUCH_FINGER, fingerAt);
     Frames(SETTLE_FRAMES);
     return true;
@@ -47,5 +52,5 @@ bool Tour::LayTheBabyInItsCot() {
     if (!DropItemOnto(*baby, mattress->GetPosition().XY() + Engine::Vector2{0, ABOVE_THE_MATTRESS})) return false;
     const bool lies = baby->parentItem.Get() == cot && baby->attachType == BaseItem::AttachType::LieLeftPlace;
     if (!lies || !Shows(*baby, FaceState::Sleep)) return Fail("laying the baby down: it does not sleep in its cot");
-    return Shoot("scene" + std::to_string(BABY_MAP_ID) + "-baby-in-cot");
+    return Shoot("scene" + std::to_string(CLINIC_MAP_ID) + "-baby-in-cot");
 }

@@ -36,7 +36,7 @@ protected:
 TEST_F(BabyEndToEndTest, ADressedBabyLaidInItsCotIsFoundSoAfterAVisit) {
     Engine::LogCapture log;
     ASSERT_NO_FATAL_FAILURE(OpenEveryPlace());
-    const Tour::Place& clinic = PlaceOf(Tour::BABY_MAP_ID);
+    const Tour::Place& clinic = PlaceOf(Tour::CLINIC_MAP_ID);
     ASSERT_NO_FATAL_FAILURE(Enter(clinic));
     ASSERT_NE(ItemOn(BABY, "chair"), nullptr);
     ASSERT_EQ(Item(OLD_TOPS), nullptr);

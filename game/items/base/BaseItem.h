@@ -323,6 +323,8 @@ public:
     Engine::Ref<Engine::Transform> waterLine;
 
     // The item tree.
+    // The ways a character lies on a bed's lie point.
+    static bool IsLieType(AttachType type);
     virtual bool AttachItem(BaseItem* item, DepthType depthType, AttachType type, bool updatePosition);
     // A character's side of being seated or laid down: it takes the pose of the attach type, or answers false;
     // the base has no poses.

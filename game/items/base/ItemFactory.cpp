@@ -15,6 +15,12 @@
 #include "game/items/base/kinds/ContainerCItem.h"
 #include "game/items/base/kinds/ContainerDItem.h"
 #include "game/items/base/kinds/ContainerItem.h"
+#include "game/items/base/kinds/DragHorizontalMoveItem.h"
+#include "game/items/base/kinds/DragModelItem.h"
+#include "game/items/base/kinds/IDPlatformItem.h"
+#include "game/items/base/kinds/PlaceCharacterItem.h"
+#include "game/items/base/kinds/RotateItem.h"
+#include "game/items/base/kinds/ScriptTypePlatformItem.h"
 #include "game/items/character/BabyClothingItem.h"
 #include "game/items/character/BabyItem.h"
 #include "game/items/character/CharacterItem.h"
@@ -43,7 +49,7 @@ const std::map<int, ItemFactory::Creator>& Creators() {
         {ItemScriptTypeConst::CONTAINER, &Add<ContainerItem>},
         {ItemScriptTypeConst::CLOTHING, &Add<BaseItem>},
         {ItemScriptTypeConst::SHOES, &Add<BaseItem>},
-        {ItemScriptTypeConst::PLACE_CHARACTER_ITEM, &Add<BaseItem>},
+        {ItemScriptTypeConst::PLACE_CHARACTER_ITEM, &Add<PlaceCharacterItem>},
         {ItemScriptTypeConst::PUSH_PULL_CABINET, &Add<BaseItem>},
         {ItemScriptTypeConst::FOOD, &Add<BaseItem>},
         {ItemScriptTypeConst::PACKER, &Add<BaseItem>},
@@ -55,8 +61,8 @@ const std::map<int, ItemFactory::Creator>& Creators() {
         {ItemScriptTypeConst::TREASURE, &Add<BaseItem>},
         {ItemScriptTypeConst::SCISSOR, &Add<BaseItem>},
         {ItemScriptTypeConst::TRASHCAN, &Add<TrashcanItem>},
-        {ItemScriptTypeConst::DRAG_MODEL, &Add<BaseItem>},
-        {ItemScriptTypeConst::ID_PLATFORM, &Add<BaseItem>},
+        {ItemScriptTypeConst::DRAG_MODEL, &Add<DragModelItem>},
+        {ItemScriptTypeConst::ID_PLATFORM, &Add<IDPlatformItem>},
         {ItemScriptTypeConst::CLOSESTOOL, &Add<BaseItem>},
         {ItemScriptTypeConst::OVEN, &Add<BaseItem>},
         {ItemScriptTypeConst::FAUCET, &Add<BaseItem>},
@@ -81,7 +87,7 @@ const std::map<int, ItemFactory::Creator>& Creators() {
         {ItemScriptTypeConst::WASHING_MACHINE, &Add<BaseItem>},
         {ItemScriptTypeConst::ITEM_CREATOR, &Add<BaseItem>},
         {ItemScriptTypeConst::WATERPOT, &Add<BaseItem>},
-        {ItemScriptTypeConst::ROTATE_ITEM, &Add<BaseItem>},
+        {ItemScriptTypeConst::ROTATE_ITEM, &Add<RotateItem>},
         {ItemScriptTypeConst::BANDAGE, &Add<BaseItem>},
         {ItemScriptTypeConst::BABY, &Add<BabyItem>},
         {ItemScriptTypeConst::CLOCK_B, &Add<BaseItem>},
@@ -104,7 +110,7 @@ const std::map<int, ItemFactory::Creator>& Creators() {
         {ItemScriptTypeConst::EGG_MACHINE, &Add<BaseItem>},
         {ItemScriptTypeConst::ITEM_CREATOR_C, &Add<BaseItem>},
         {ItemScriptTypeConst::DISH, &Add<BaseItem>},
-        {ItemScriptTypeConst::DRAG_HORIZONTAL_MOVE, &Add<BaseItem>},
+        {ItemScriptTypeConst::DRAG_HORIZONTAL_MOVE, &Add<DragHorizontalMoveItem>},
         {ItemScriptTypeConst::DRAWER, &Add<BaseItem>},
         {ItemScriptTypeConst::LIPSTICK, &Add<BaseItem>},
         {ItemScriptTypeConst::CASH_REGISTER, &Add<BaseItem>},
@@ -117,7 +123,7 @@ const std::map<int, ItemFactory::Creator>& Creators() {
         {ItemScriptTypeConst::CONTAINER_C, &Add<ContainerCItem>},
         {ItemScriptTypeConst::CLICK_CHANGER_G, &Add<ClickChangerGItem>},
         {ItemScriptTypeConst::EXTINGUISHER, &Add<BaseItem>},
-        {ItemScriptTypeConst::SCRIPT_TYPE_PLATFORM, &Add<BaseItem>},
+        {ItemScriptTypeConst::SCRIPT_TYPE_PLATFORM, &Add<ScriptTypePlatformItem>},
         {ItemScriptTypeConst::CLICK_CHANGER_H, &Add<ClickChangerHItem>},
         {ItemScriptTypeConst::STACK_BOX, &Add<BaseItem>},
         {ItemScriptTypeConst::LAMP_BULB, &Add<BaseItem>},

@@ -24,9 +24,6 @@ using Main::View::Scene;
 
 namespace {
 
-// Sit types of seats that take their sitter on their sit point.
-constexpr std::uint8_t SIT_ON_POINT = 1;
-constexpr std::uint8_t SIT_ON_POINT_LOCAL = 3;
 constexpr float EXPLODE_EFFECT_TIME = 1;
 constexpr float BLINK_EFFECT_TIME = 3;
 
@@ -123,22 +120,6 @@ bool BabyItem::SitOnTouchedItem() {
         return true;
     }
     return false;
-}
-
-void BabyItem::LandOnSeat(const BaseItem& seat) {
-    const Engine::Vector2 position = GetPosition().XY();
-    const std::uint8_t sitType = seat.itemData().sitType;
-    if (sitType == SIT_ON_POINT) {
-        FreeFall(position, seat.GetSitPoint()->GetPosition().XY(), true);
-    } else if (sitType == SIT_ON_POINT_LOCAL) {
-        const Engine::Vector2 rest = seat.GetSitPoint()->GetPosition().XY();
-        SetArchiveDataPosition(rest.x, rest.y);
-        MoveToLocalPosition({0, 0});
-    } else {
-        const PlacePointData found =
-            CheckPlatform(position, PHYSICS_LAYER_PLATFORM_SURFACE, seat.GetPlatform(), false, true, 0, false);
-        FreeFall(position, found.result ? found.position : ModelPosition(seat), true);
-    }
 }
 
 bool BabyItem::LieInBabyBed() {

@@ -15,8 +15,6 @@ public:
     static constexpr int HEAD_DEPTH = -2;
     static constexpr float BLINK_MIN_TIME = 3;
     static constexpr float BLINK_MAX_TIME = 6;
-    // Lying in a baby bed, on its left side.
-    static constexpr int LIE_LEFT_ANGLE = 90;
     // The old tops come off at the baby and fall from this far below it.
     static constexpr float OLD_TOPS_DROP_Y = 0.4f;
     static constexpr Engine::Vector3 CHANGE_EFFECT_OFFSET{0, 0.4f, -0.003f};
@@ -50,7 +48,6 @@ public:
 private:
     void BuildBabyParts();
     bool SitOnTouchedItem();
-    void LandOnSeat(const BaseItem& seat);
     bool LieInBabyBed();
     void TakeOffTops();
     void ShowChangeEffects() const;

@@ -212,19 +212,27 @@ TEST_F(BabyItemTest, ATouchedBabySmilesForTwoSeconds) {
     EXPECT_EQ(SpriteName(baby->face->eyeSprite.Get()), "baby_eye1_s");
 }
 
-TEST_F(BabyItemTest, ASleepingBabyThatCannotBeDraggedKeepsSleepingInItsCotWhenTouched) {
+// Touched, a baby that can be dragged is taken out of its cot, wakes and smiles; one that cannot keeps sleeping.
+TEST_F(BabyItemTest, ATouchedBabyInItsCotWakesAndSmilesOnlyWhenItCanBeTakenOut) {
+    BaseItem* cot = ItemOfKind("cot");
+    BabyItem* baby = Baby();
+    ASSERT_TRUE(cot->AttachItem(baby, DepthType::Ahead, AttachType::LieLeftPlace, true));
     BabyItem* sleepy = Baby("sleepy");
     ASSERT_NE(sleepy, nullptr);
-    BaseItem* cot = ItemOfKind("cot");
     ASSERT_EQ(sleepy->parentItem.Get(), cot);
     EXPECT_EQ(sleepy->attachType, AttachType::LieLeftPlace);
     EXPECT_EQ(sleepy->GetTransform()->GetLocalRotationZ(), 90);
-    ASSERT_EQ(FaceState(sleepy), "sleep");
-    sleepy->blinkTime = NO_BLINK;
-    Press(0, ScreenOf(sleepy));
-    Release(0, ScreenOf(sleepy));
-    EXPECT_EQ(FaceState(sleepy), "sleep");
-    EXPECT_EQ(sleepy->parentItem.Get(), cot);
+    for (BabyItem* lying : {baby, sleepy}) {
+        SCOPED_TRACE(lying->itemData().id);
+        lying->blinkTime = NO_BLINK;
+        ASSERT_EQ(FaceState(lying), "sleep");
+        Press(0, ScreenOf(lying));
+        const bool taken = lying->CanDrag();
+        EXPECT_EQ(FaceState(lying), taken ? "happy" : "sleep");
+        EXPECT_EQ(lying->parentItem.Get(), taken ? nullptr : cot);
+        Cancel(0);
+        Frames(90);
+    }
 }
 
 // Keys a grown-up writes and a baby has no part or place for.
