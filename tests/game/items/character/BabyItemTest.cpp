@@ -26,7 +26,7 @@ protected:
             {Placement("baby", 5, FLOOR_TOP), Placement("cot", 9, FLOOR_TOP, Placement("sleepy,ahead,19", 9, 0.4f)),
              Placement("perch", 13, FLOOR_TOP), Placement("stool", 16, FLOOR_TOP), Placement("bench", 19, FLOOR_TOP),
              Placement("table", 22, FLOOR_TOP), Placement("flatcot", 25, FLOOR_TOP), Placement("highcot", 28, 5),
-             Placement("bed", 31, FLOOR_TOP)});
+             Placement("bed", 31, FLOOR_TOP), Placement("pouf", 34, FLOOR_TOP)});
     }
 
     BabyItem* NewBaby(float x, float y, const std::function<void(Main::Model::ItemArchiveData&)>& change = {}) {
@@ -126,7 +126,7 @@ TEST_F(BabyItemTest, AReleasedBabySitsOnWhatItTouchesThenLiesInABabyBedThenFalls
     };
     for (const DropCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const float x = c.landsOn ? ItemOfKind(c.landsOn)->GetPosition().x : 35;
+        const float x = c.landsOn ? ItemOfKind(c.landsOn)->GetPosition().x : 37;
         BabyItem* baby = NewBaby(x, 3);
         ASSERT_NE(baby, nullptr);
         for (const char* id : c.touched) baby->itemColls.push_back(ModelContact(ItemOfKind(id)));
@@ -151,7 +151,10 @@ TEST_F(BabyItemTest, ASeatedBabyRestsOnTheSeatsPointOrSurface) {
         const char* seat;
         float restY;
     };
-    const Case cases[] = {{"perch", SIT_POINT_Y}, {"stool", SIT_POINT_Y}, {"bench", BENCH_SURFACE_Y + 0.05f}};
+    const Case cases[] = {{"perch", SIT_POINT_Y},
+                          {"stool", SIT_POINT_Y},
+                          {"bench", BENCH_SURFACE_Y + 0.05f},
+                          {"pouf", BENCH_SURFACE_Y + 0.05f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seat);
         BaseItem* seat = ItemOfKind(c.seat);
@@ -160,7 +163,7 @@ TEST_F(BabyItemTest, ASeatedBabyRestsOnTheSeatsPointOrSurface) {
         baby->CheckColls();
         Frames(90);
         const Engine::Vector3 rest = baby->GetPosition();
-        const bool onPoint = std::string(c.seat) != "bench";
+        const bool onPoint = c.restY == SIT_POINT_Y;
         EXPECT_NEAR(rest.x, seat->GetPosition().x + (onPoint ? 0 : 0.2f), 1e-4f);
         EXPECT_NEAR(rest.y, FLOOR_TOP + c.restY, 1e-4f);
         GetScene()->RemoveItem(baby, true);

@@ -62,13 +62,15 @@ BabyTestWorld::BabyTestWorld() {
     modelChildren["baby"] = Json::array({BabyTree()});
     AddRows(Game::Manager::AssetBundleManager::BABY_RES_PREFIX);
 
-    for (const auto& [id, sitType] : {std::pair{"perch", 1}, std::pair{"stool", 3}, std::pair{"bench", 2}}) {
+    for (const auto& [id, sitType] :
+         {std::pair{"perch", 1}, std::pair{"stool", 3}, std::pair{"bench", 2}, std::pair{"pouf", 0}}) {
         ItemData& seat = AddKind(id, 0, id, SEAT_HEIGHT);
         seat.canSit = true;
         seat.sitType = static_cast<std::uint8_t>(sitType);
         modelChildren[id] = Json::array({Above("SitPoint", SIT_POINT_Y, SEAT_HEIGHT)});
     }
-    modelChildren["bench"].push_back(Surface("Seat", BENCH_SURFACE_Y, SEAT_HEIGHT, 2));
+    for (const char* id : {"bench", "pouf"})
+        modelChildren[id].push_back(Surface("Seat", BENCH_SURFACE_Y, SEAT_HEIGHT, 2));
 
     for (const auto& [id, script, lieType] : {std::tuple{"cot", ItemScriptTypeConst::BABY_BED, BABY_LIE_TYPE},
                                               std::tuple{"flatcot", ItemScriptTypeConst::BABY_BED, std::uint8_t{0}},
