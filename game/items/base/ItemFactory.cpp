@@ -3,6 +3,10 @@
 #include <map>
 
 #include "game/core/const/ItemScriptTypeConst.h"
+#include "game/items/base/kinds/ItemCreatorCItem.h"
+#include "game/items/base/kinds/ItemCreatorItem.h"
+#include "game/items/base/kinds/PackerItem.h"
+#include "game/items/base/kinds/PackingBoxItem.h"
 #include "game/items/character/CharacterItem.h"
 #include "game/items/platform/TrashcanItem.h"
 #include "game/items/water/WaterItem.h"
@@ -32,8 +36,8 @@ const std::map<int, ItemFactory::Creator>& Creators() {
         {ItemScriptTypeConst::PLACE_CHARACTER_ITEM, &Add<BaseItem>},
         {ItemScriptTypeConst::PUSH_PULL_CABINET, &Add<BaseItem>},
         {ItemScriptTypeConst::FOOD, &Add<BaseItem>},
-        {ItemScriptTypeConst::PACKER, &Add<BaseItem>},
-        {ItemScriptTypeConst::PACKING_BOX, &Add<BaseItem>},
+        {ItemScriptTypeConst::PACKER, &Add<PackerItem>},
+        {ItemScriptTypeConst::PACKING_BOX, &Add<PackingBoxItem>},
         {ItemScriptTypeConst::CUP, &Add<BaseItem>},
         {ItemScriptTypeConst::WATER, &Add<WaterItem>},
         {ItemScriptTypeConst::TREASURE_KEY, &Add<BaseItem>},
@@ -65,7 +69,7 @@ const std::map<int, ItemFactory::Creator>& Creators() {
         {ItemScriptTypeConst::BURN, &Add<BaseItem>},
         {ItemScriptTypeConst::BEVERAGE, &Add<BaseItem>},
         {ItemScriptTypeConst::WASHING_MACHINE, &Add<BaseItem>},
-        {ItemScriptTypeConst::ITEM_CREATOR, &Add<BaseItem>},
+        {ItemScriptTypeConst::ITEM_CREATOR, &Add<ItemCreatorItem>},
         {ItemScriptTypeConst::WATERPOT, &Add<BaseItem>},
         {ItemScriptTypeConst::ROTATE_ITEM, &Add<BaseItem>},
         {ItemScriptTypeConst::BANDAGE, &Add<BaseItem>},
@@ -88,7 +92,7 @@ const std::map<int, ItemFactory::Creator>& Creators() {
         {ItemScriptTypeConst::COMB, &Add<BaseItem>},
         {ItemScriptTypeConst::CLICK_SWING, &Add<BaseItem>},
         {ItemScriptTypeConst::EGG_MACHINE, &Add<BaseItem>},
-        {ItemScriptTypeConst::ITEM_CREATOR_C, &Add<BaseItem>},
+        {ItemScriptTypeConst::ITEM_CREATOR_C, &Add<ItemCreatorCItem>},
         {ItemScriptTypeConst::DISH, &Add<BaseItem>},
         {ItemScriptTypeConst::DRAG_HORIZONTAL_MOVE, &Add<BaseItem>},
         {ItemScriptTypeConst::DRAWER, &Add<BaseItem>},
