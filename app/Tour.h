@@ -79,6 +79,7 @@ public:
     bool PanTo(float cameraX);
     // A tap on a point of the first item of the kind that no other item covers, panned into view first.
     bool TapItem(const std::string& kindId);
+    bool TapOn(Game::Component::BaseItem& item);
     // Where released items go, with a picture after each: at home the apple slices onto the cup (apple juice),
     // the apple into the bin and a potted flower onto the shelf's top; in the park the duck into the pond.
     bool CombineAtHome();
@@ -88,6 +89,15 @@ public:
     // The camera pans so that the item and the target are both in view; a finger takes the item at a point no
     // other item covers, carries it until its origin is over the target and lets it go, then the drop settles.
     bool DropItemOnto(Game::Component::BaseItem& item, Engine::Vector2 target);
+
+    // Creators in the shop, with a picture after each: the gumball machine tapped, its gumball wrapped on the
+    // gift-wrapping table, the gift opened on the floor, and the basket's bread thrown away and found again after
+    // a visit elsewhere; the camera goes back to where it was.
+    bool CreatorsInShop(const Place& place);
+    bool TapTheGumballMachine();
+    bool WrapTheGumball();
+    bool OpenTheGift();
+    bool RefillTheBreadBasket(const Place& place);
 
     // The storage box's button is a world object, tapped where the camera shows it; the slide is waited out and
     // at least three stacked characters must be in view.

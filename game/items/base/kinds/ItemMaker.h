@@ -17,8 +17,8 @@ public:
 
     // False, with a log line, for a kind id the tables do not know (the scene says nothing of those).
     static bool KnownKind(const BaseItem& maker, const std::string& id);
-    // A new item of the kind on the scene layer at the world point; none when it cannot be made, each reason
-    // logged once.
+    // A new item of the kind on the scene layer at the world point; none, with one log line saying why, when it
+    // cannot be made.
     static BaseItem* Create(const BaseItem& maker, const std::string& id, Engine::Vector2 at);
     // One id of a list that is not empty, each as likely.
     static const std::string& RandomOf(const std::vector<std::string>& ids);

@@ -70,16 +70,16 @@ TEST_F(ItemCreatorItemTest, TheMadeItemsLinksAreWrittenToTheArchive) {
     Tap(Dispenser());
     Settle();
     Tap(Dispenser());
-    const std::vector<BaseItem*> made = ItemsOfKind("gumball");
+    std::vector<std::uint32_t> made;
+    for (const BaseItem* gumball : ItemsOfKind("gumball")) made.push_back(gumball->GetIndex());
     ASSERT_EQ(made.size(), 2u);
     const std::uint32_t dispenser = Dispenser()->GetIndex();
     LeaveScene();
     const Json records = SavedArchive()["mapsData"][0]["data"];
     ASSERT_NE(SavedRecord(records, dispenser), nullptr);
-    EXPECT_EQ((*SavedRecord(records, dispenser))["7"],
-              std::to_string(made[0]->GetIndex()) + "," + std::to_string(made[1]->GetIndex()));
-    for (const BaseItem* gumball : made) {
-        const Json* record = SavedRecord(records, gumball->GetIndex());
+    EXPECT_EQ((*SavedRecord(records, dispenser))["7"], std::to_string(made[0]) + "," + std::to_string(made[1]));
+    for (const std::uint32_t gumball : made) {
+        const Json* record = SavedRecord(records, gumball);
         ASSERT_NE(record, nullptr);
         EXPECT_EQ((*record)["6"], dispenser);
     }

@@ -150,26 +150,36 @@ INSTANTIATE_TEST_SUITE_P(Boxes, PackerRefusalTest,
                                          RefusalCase{"NoModel", "brokenbox", "模型brokenbox未预加载"}),
                          [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
-TEST_F(PackerItemTest, APackerWithoutBoxesSaysSoOnceAndNeverWraps) {
-    Kind("packer").createIds = std::nullopt;
+struct ConfigurationCase {
+    const char* name;
+    std::optional<std::vector<std::string>> createIds;
+    std::string scriptParams;
+    const char* logged;
+};
+
+class PackerConfigurationTest : public PackerItemTest, public testing::WithParamInterface<ConfigurationCase> {};
+
+TEST_P(PackerConfigurationTest, APackerMissingPartOfItsConfigurationSaysSoOnceAndNeverWraps) {
+    const ConfigurationCase& c = GetParam();
+    Kind("packer").createIds = c.createIds;
+    Kind("packer").scriptParams = c.scriptParams;
     Engine::LogCapture log;
     Build();
-    EXPECT_TRUE(log.Contains("打包机未配置包装盒物件packer"));
+    EXPECT_TRUE(log.Contains(c.logged));
+    Engine::LogCapture rest;
     BaseItem* gumball = RestOnPacker(0);
     Frames(60, FRAME);
     EXPECT_EQ(gumball->parentItem.Get(), Packer());
     EXPECT_FALSE(IsHidden(gumball));
+    EXPECT_TRUE(LoggedLines(rest).empty());
 }
 
-TEST_F(PackerItemTest, APackerWithAnUnreadableRangeSaysSoOnceAndNeverWraps) {
-    Kind("packer").scriptParams = "wide";
-    Engine::LogCapture log;
-    Build();
-    EXPECT_TRUE(log.Contains("packer packer reads no pack range from its script parameters \"wide\""));
-    BaseItem* gumball = RestOnPacker(0);
-    Frames(60, FRAME);
-    EXPECT_EQ(gumball->parentItem.Get(), Packer());
-}
+INSTANTIATE_TEST_SUITE_P(
+    Configurations, PackerConfigurationTest,
+    testing::Values(ConfigurationCase{"NoBoxes", std::nullopt, "0.5", "打包机未配置包装盒物件packer"},
+                    ConfigurationCase{"NoRange", std::vector<std::string>{"box"}, "wide",
+                                      "packer packer reads no pack range from its script parameters \"wide\""}),
+    [](const testing::TestParamInfo<ConfigurationCase>& info) { return info.param.name; });
 
 // Waiting is not saved: what is left on the packer is waited on afresh once the scene is built again.
 TEST_F(PackerItemTest, AnItemLeftOnThePackerIsWrappedAfterTheNextVisitStarts) {
