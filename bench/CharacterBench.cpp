@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "app/LimbSwing.h"
 #include "bench/DragFingers.h"
 #include "bench/PackedPlace.h"
@@ -13,6 +16,7 @@ namespace {
 
 using Game::Component::BaseItem;
 using Game::Component::CharacterItem;
+using Game::Component::Character::Face;
 using Game::Main::View::Scene;
 
 constexpr const char* FOLDER = "character-bench";
@@ -104,5 +108,85 @@ void BM_FrameWithTenCharactersInView(benchmark::State& state) {
     if (dragged > 0 && swinging == 0) state.SkipWithError("the dragged characters do not swing");
 }
 BENCHMARK(BM_FrameWithTenCharactersInView)->ArgName("dragged")->Arg(0)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The faces of the place's characters kept busy: one eats again whenever its meal ends, its blink held off since a
+// blink ends a meal at once, and every other one blinks in every frame.
+class BusyFaces {
+public:
+    BusyFaces() {
+        for (const auto& item : Scene::Instance()->items) {
+            auto* character = dynamic_cast<CharacterItem*>(item.Get());
+            if (character && character->face) {
+                characters.push_back(character);
+                if (!eater && !character->isDrag) eater = character;
+            } else if (item && !item->IsCharacter() && !food) {
+                food = item.Get();
+            }
+        }
+    }
+
+    bool Ready() const { return characters.size() == CHARACTER_COUNT && eater && food; }
+
+    void BeforeFrame() const {
+        for (CharacterItem* character : characters) character->blinkTime = character == eater ? HELD_OFF : 0;
+        if (eater->face->state != Face::State::Eat) eater->EatThings(food);
+    }
+
+    bool Eating() const { return eater->face->state == Face::State::Eat; }
+
+    int Blinking() const {
+        return static_cast<int>(std::ranges::count_if(
+            characters, [](const CharacterItem* character) { return character->face->state == Face::State::Blink; }));
+    }
+
+private:
+    static constexpr float HELD_OFF = 1000;
+    std::vector<CharacterItem*> characters;
+    CharacterItem* eater = nullptr;
+    BaseItem* food = nullptr;
+};
+
+// Every dragged character touches an item with its model or its zones.
+bool DraggedTouchItems() {
+    int dragged = 0;
+    for (const auto& item : Scene::Instance()->items) {
+        if (!item || !item->isDrag || !item->IsCharacter()) continue;
+        if (item->itemColls.empty()) return false;
+        ++dragged;
+    }
+    return dragged > 0;
+}
+
+// One frame of the place with its ten characters in view: nine blinking, one eating, and two of them swept across
+// the room by fingers, touching the items there.
+void BM_FrameWithTenCharactersBlinkingOneEatingTwoDragged(benchmark::State& state) {
+    const Engine::LogCapture quiet;
+    constexpr int DRAGGED = 2;
+    CharacterPlace place(DRAGGED);
+    const BusyFaces faces;
+    if (!place.Ready() || !faces.Ready()) {
+        state.SkipWithError("the characters are not in view, were not taken or have no faces");
+        return;
+    }
+    int frame = 0;
+    int touching = 0;
+    constexpr int CHECKED_FRAMES = 3 * SWEEP_FRAMES;
+    for (int step = 0; step < CHECKED_FRAMES; ++step) {
+        faces.BeforeFrame();
+        place.Frame(++frame);
+        touching += DraggedTouchItems() ? 1 : 0;
+    }
+    for (auto _ : state) {
+        faces.BeforeFrame();
+        place.Frame(++frame);
+    }
+    state.counters["blinking"] = faces.Blinking();
+    state.counters["eating"] = faces.Eating() ? 1 : 0;
+    state.counters["touchingShare"] = static_cast<double>(touching) / CHECKED_FRAMES;
+    if (faces.Blinking() != CHARACTER_COUNT - 1 || !faces.Eating())
+        state.SkipWithError("not every other character blinks, or the eater does not eat");
+    if (touching == 0) state.SkipWithError("the dragged characters touch no items");
+}
+BENCHMARK(BM_FrameWithTenCharactersBlinkingOneEatingTwoDragged)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

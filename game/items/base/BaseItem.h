@@ -63,6 +63,8 @@ public:
     enum class ZoomAnimType { Static = 0, ZoomIn = 1, ZoomOut = 2 };
     enum class DragMoveAnimType { Static = 0, MoveUp = 1 };
     enum class RotateAnimType { Static = 0, Rotation = 1 };
+    // What a child item tells its parent it did.
+    enum class ChildDoThingType { Eat = 0 };
 
     using Json = nlohmann::ordered_json;
     using TouchEventData = Main::Model::TouchEventData;
@@ -145,6 +147,8 @@ public:
     virtual void SetAllCollidersEnabled(bool value);
     virtual void SetColliderEnabled(bool value);
     virtual void SetChildsColliderEnabled(bool value);
+    // Every collider of every platform area.
+    void SetPlatformColliderEnable(bool value);
 
     // Contacts while dragged: other items' models, platform areas, trigger zones and, for characters, the box.
     void OnZoneEnter(Engine::BoxCollider2D* collider) override;
@@ -243,9 +247,9 @@ public:
     // The depth group of what is placed on it; out of range, Front.
     DepthType GetPlaceSortType() const;
     // Asked of the platform about an item.
-    bool CanPlaceItem(const BaseItem* item) const;
+    virtual bool CanPlaceItem(const BaseItem* item) const;
     // Asked of the item about a platform.
-    bool CanPlaceOnItem(const BaseItem* platform) const;
+    virtual bool CanPlaceOnItem(const BaseItem* platform) const;
 
     // What each side of a drop answers; the base refuses what characters, bins and other kinds accept.
     virtual bool CanSit(const BaseItem* item) const;
@@ -319,6 +323,8 @@ public:
     Engine::Ref<Engine::Transform> waterLine;
 
     // The item tree.
+    // The ways a character lies on a bed's lie point.
+    static bool IsLieType(AttachType type);
     virtual bool AttachItem(BaseItem* item, DepthType depthType, AttachType type, bool updatePosition);
     // A character's side of being seated or laid down: it takes the pose of the attach type, or answers false;
     // the base has no poses.
@@ -346,6 +352,9 @@ public:
 
     // The kind's body or content colour; opaque white without a record.
     virtual Main::Model::Color32 GetBodyColor() const;
+
+    // A child item reports what it did, with the item it did it with; the base ignores it.
+    virtual void OnChildDoThing(BaseItem* item, ChildDoThingType type, BaseItem* parms);
 
     // The record.
     virtual void SetLayer(int layer, int mapId);

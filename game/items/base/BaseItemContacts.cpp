@@ -209,14 +209,18 @@ void BaseItem::OnItemCompTriggerExit(const ColliderData&) {}
 
 void BaseItem::SetAllCollidersEnabled(bool value) {
     SetColliderEnabled(value);
-    for (const auto& platform : platforms) {
-        if (platform) SetCollidersBelow(platform.Get(), value);
-    }
+    SetPlatformColliderEnable(value);
     SetChildsColliderEnabled(value);
 }
 
 void BaseItem::SetColliderEnabled(bool value) {
     if (coll) coll->SetEnabled(value);
+}
+
+void BaseItem::SetPlatformColliderEnable(bool value) {
+    for (const auto& platform : platforms) {
+        if (platform) SetCollidersBelow(platform.Get(), value);
+    }
 }
 
 void BaseItem::SetChildsColliderEnabled(bool value) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/math/Vector.h"
@@ -67,6 +69,35 @@ public:
     // Unless the face sleeps.
     bool CanEatThings() const override;
 
+    // Eating, illness and the cure; the blink timer and the hair blown by a dryer. Each frame runs the hair, the
+    // blink and the cure in this order, before the face's animation.
+    static constexpr float CURE_TIME = 1;
+    static constexpr float BLINK_MIN_TIME = 7;
+    static constexpr float BLINK_MAX_TIME = 12;
+    static constexpr float BABY_BLINK_MIN_TIME = 3;
+    static constexpr float BABY_BLINK_MAX_TIME = 6;
+    // The sparkle of a cure, above the character's origin; a baby's is lower.
+    static constexpr float CURE_SPARKLE_Y = 2;
+    static constexpr float BABY_CURE_SPARKLE_Y = 0.5f;
+    static constexpr float CURE_SPARKLE_Z = -0.001f;
+    static constexpr float CURE_SPARKLE_TIME = 3;
+    static constexpr float HAIR_BLOW_MIN_SCALE = 0.98f;
+    static constexpr float HAIR_BLOW_MAX_SCALE = 1.02f;
+    static constexpr float HAIR_BLOW_MAX_ANGLE = 2;
+    // A poisonous item makes the character ill; a pill cures an ill or a tinted one after CURE_TIME.
+    void EatThings(BaseItem* item) override;
+    virtual void ResetBlinkTime();
+    void PlayBlowHairAnim();
+    void StopBlowHairAnim();
+    void TickHairAnim();
+    void TickBlink();
+    void TickCure();
+    // Seconds until a pending cure takes effect; 0 for none. Not saved.
+    float waitCure = 0;
+    bool isPlayBlowHairAnim = false;
+    // Seconds to the next blink.
+    float blinkTime = 0;
+
     // Poses and the limbs' swing.
     void ChangeAnimation(Character::CharacterAnimator::AnimName pose);
     bool TakePose(AttachType type) override;
@@ -77,6 +108,35 @@ public:
     void ResetComponentState() override;
     void SetComponentTriggerEnabled(bool value) override;
     void SetColliderEnabled(bool value) override;
+
+    // Holding, wearing, sitting and lying: the zones' callbacks, what hangs on the parts and where a released
+    // character goes.
+    static constexpr int LIE_LEFT_ANGLE = 90;
+    // How a bed of the lie type lays a character down; none for a lie type of no known kind.
+    static std::optional<AttachType> LieAttachType(std::uint8_t lieType);
+    bool CanPutHead(const BaseItem* item) const override;
+    bool CanPutFace() const override;
+    bool CanPutHand() const override;
+    // Not for a child.
+    bool CanPutBody() const override;
+    void OnComponentEnterTrigger(BaseItem* item, ItemComponentTrigger* trigger);
+    void OnComponentExitTrigger(BaseItem* item, ItemComponentTrigger* trigger);
+    // The part the item now hangs on, or null when the zone does not take it.
+    Engine::Transform* OnComponentAttachItemTrigger(BaseItem* item, ItemComponentTrigger* trigger);
+    bool AttachItem(BaseItem* item, DepthType depthType, AttachType attachType, bool updatePosition) override;
+    void OnAttachItemComplete(bool updatePosition) override;
+    void ReleaseAttachItem(BaseItem* item) override;
+    // Taken off its seat or bed, the character wakes.
+    void OnReleaseAttachItem(BaseItem* oldParent) override;
+    // The storage box, the first seat under the left leg (else the right), a bed under it, then the base rule.
+    void CheckColls() override;
+    int CalculateAngle() override;
+    // On the ride-on toy the rider is drawn at the toy's depth.
+    void UpdateFrontDepth() override;
+    // The limbs of one side, and the back hair, go behind the body while the character rides sideways.
+    void SetHalfSideToBack(bool toBack, bool isLeft);
+    // Whether a bandage may go on the part of the zone; one for head and face together.
+    bool CanUseBandage(const ItemComponentTrigger* trigger) const;
 
     // The record.
     void PackData(Json& object) override;
@@ -121,6 +181,38 @@ private:
     Engine::Transform* FindPart(const std::string& path) const;
     // The highest top of the items worn on the head or the face.
     float WornItemsTop(float height) const;
+
+    // A pill also clears a head tint with red or green and blue in it.
+    bool HasCurableTint() const;
+    void Cure();
+    void ShowCureSparkle() const;
+
+    // Holding, wearing, sitting and lying.
+    Character::Hand* HandOf(ItemComponentTrigger::Type zone) const;
+    Character::Leg* LegOf(ItemComponentTrigger::Type zone) const;
+    Character::Hand* HandOf(AttachType attachType) const;
+    Character::Leg* LegOf(AttachType attachType) const;
+    // A seat with a sit type of its own that takes the character.
+    bool TakesSeat(const BaseItem& seat) const;
+    void UpdateLegsReadyToSit();
+    // Hangs the item on its part, hiding what it covers; false when the part does not take it.
+    bool HangOnPart(BaseItem& item, AttachType attachType, bool updatePosition);
+    bool TakeInHand(BaseItem& item, Character::Hand* hand, bool updatePosition);
+    void PutOnHead(BaseItem& item, AttachType attachType, bool updatePosition);
+    void PutOnHand(BaseItem& item, Character::Hand* hand, bool updatePosition);
+    void PutOnLeg(BaseItem& item, Character::Leg* leg, bool updatePosition);
+    void HangOn(BaseItem& item, Engine::Transform* anchor);
+    // Shows again what the item covered, unless another item on the same part covers it too.
+    void UncoverPart(BaseItem& item);
+    void ReleaseFromHand(BaseItem& item, Character::Hand& hand);
+    // Whether another item attached in one of the ways has the flag.
+    bool OtherChildHides(const BaseItem& item, std::initializer_list<AttachType> attachTypes,
+                         bool ItemData::*flag) const;
+    bool HasBandageAs(std::initializer_list<AttachType> attachTypes) const;
+    bool GoIntoStorageBox();
+    bool SitOnCandidate();
+    void LandOnSeat(BaseItem& seat);
+    bool LieOnBed();
 };
 
 }  // namespace Game::Component

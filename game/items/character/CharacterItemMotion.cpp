@@ -63,15 +63,6 @@ void CharacterItem::LateTick() {
     if (archiveData) TickParts();
 }
 
-void CharacterItem::TickParts() {
-    for (Character::Hand* hand : {leftHand.get(), rightHand.get()}) {
-        if (hand) hand->Swing();
-    }
-    for (Character::Leg* leg : {leftLeg.get(), rightLeg.get()}) {
-        if (leg) leg->Swing();
-    }
-}
-
 void CharacterItem::OnMove() {
     const Engine::Vector2 position = GetPosition().XY();
     if (lastMovePos.x != NO_MOVE_POS && animator) {

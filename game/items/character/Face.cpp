@@ -22,37 +22,25 @@ Engine::Transform* Face::FindPart(const char* name, int depth, Engine::Ref<Engin
 void Face::SetEye(int id, const std::string& prefix) {
     if (id == eyeId) return;
     eyeId = id;
-    if (id == 0) {
-        eyeSprites[static_cast<size_t>(EyeState::Normal)] = {};
-        return;
-    }
     const std::string part = prefix + BodyData::PARM_EYE;
-    if (!LoadSlots(eyeSprites, part + std::to_string(id), {part + "Close", part + "Happy", part + "Ill"}))
-        LogMissingRecord();
+    if (!LoadSlots(eyeSprites, id, part, {part + "Close", part + "Happy", part + "Ill"})) LogMissingRecord();
     ResetEye();
 }
 
 void Face::SetBrow(int id, const std::string& prefix) {
     if (id == browId) return;
     browId = id;
-    if (id == 0) {
-        browSprites[static_cast<size_t>(BrowState::Normal)] = {};
-        return;
-    }
     const std::string part = prefix + BodyData::PARM_BROW;
-    if (!LoadSlots(browSprites, part + std::to_string(id), {part + "Ill"})) LogMissingRecord();
+    if (!LoadSlots(browSprites, id, part, {part + "Ill"})) LogMissingRecord();
     ResetBrow();
 }
 
 void Face::SetMouth(int id, const std::string& prefix) {
     if (id == mouthId) return;
     mouthId = id;
-    if (id == 0) {
-        mouthSprites[static_cast<size_t>(MouthState::Normal)] = {};
-        return;
-    }
     const std::string part = prefix + BodyData::PARM_MOUTH;
-    LoadSlots(mouthSprites, part + std::to_string(id), {part + "Open", part + "Ill"});
+    // A missing mouth record is no error.
+    LoadSlots(mouthSprites, id, part, {part + "Open", part + "Ill"});
     ResetMouth();
 }
 
@@ -163,7 +151,7 @@ void Face::AnimateEating(float dt) {
     }
     animTimer = 0;
     if (++eatTimer < EAT_PULSES) return;
-    SetMouthScale(1);
+    // Default puts the mouth back to its full size.
     ChangeAnimation(State::Default);
 }
 
@@ -185,10 +173,15 @@ std::optional<FaceSpriteData> Face::LoadSlot(const std::string& key) {
     return FaceSpriteData{FindSprite(SpriteSource::Face, record->sprite), record->spriteX, record->spriteY};
 }
 
+// Id 0 empties the normal slot and loads nothing; the old sprite must not stay on the face.
 template <size_t N>
-bool Face::LoadSlots(std::array<FaceSpriteData, N>& slots, const std::string& key,
+bool Face::LoadSlots(std::array<FaceSpriteData, N>& slots, int id, const std::string& part,
                      const std::array<std::string, N - 1>& stateKeys) {
-    const std::optional<FaceSpriteData> normal = LoadSlot(key);
+    if (id == 0) {
+        slots[0] = {};
+        return true;
+    }
+    const std::optional<FaceSpriteData> normal = LoadSlot(part + std::to_string(id));
     slots[0] = normal.value_or(FaceSpriteData{});
     // The state sprites are loaded once per face.
     for (size_t i = 0; i < stateKeys.size(); ++i) {

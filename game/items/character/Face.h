@@ -28,7 +28,7 @@ public:
 
     Face(Engine::Transform* node, CharacterType type);
 
-    // Each does nothing for the id already set. Id 0 empties the normal sprite without a redraw.
+    // Each does nothing for the id already set. Id 0 empties the normal sprite and redraws, so nothing stays.
     void SetEye(int id, const std::string& prefix);
     void SetBrow(int id, const std::string& prefix);
     void SetMouth(int id, const std::string& prefix);
@@ -80,9 +80,10 @@ private:
 
     // A face record as a slot; none when the table has no such record.
     static std::optional<FaceSpriteData> LoadSlot(const std::string& key);
-    // Fills the normal slot of a numbered part and its state slots; false when the numbered record is missing.
+    // Fills the normal slot of a numbered part and, unless the id is 0, its empty state slots; false when the
+    // numbered record is missing.
     template <size_t N>
-    static bool LoadSlots(std::array<FaceSpriteData, N>& slots, const std::string& key,
+    static bool LoadSlots(std::array<FaceSpriteData, N>& slots, int id, const std::string& part,
                           const std::array<std::string, N - 1>& stateKeys);
     static void Show(Engine::SpriteRenderer* renderer, const FaceSpriteData& slot);
     void SetEyeState(EyeState value);

@@ -189,10 +189,10 @@ TEST_F(CharacterDressTest, TheFaceLoadsItsStateSpritesOnceAndShowsThemWhenIll) {
     face.IsIll(false);
     EXPECT_EQ(SpriteName(face.eyeSprite.Get()), "eye1_s");
 
-    // Id 0 empties the normal eyes but leaves the drawn ones until the next redraw.
+    // Id 0 empties the normal eyes and draws none at once; the state sprites stay.
     face.SetEye(0, "");
     EXPECT_FALSE(face.eyeSprites[0].sprite);
-    EXPECT_EQ(SpriteName(face.eyeSprite.Get()), "eye1_s");
+    EXPECT_EQ(SpriteName(face.eyeSprite.Get()), "");
     EXPECT_EQ(face.eyeSprites[1].sprite->GetName(), "eyeClose_s");
     face.ResetEye();
     EXPECT_EQ(SpriteName(face.eyeSprite.Get()), "");

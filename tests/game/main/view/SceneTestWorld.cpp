@@ -100,7 +100,7 @@ void SceneTestWorld::DisableFloor() {
 }
 
 void SceneTestWorld::StartGame() {
-    bundles.WriteManifest({});
+    bundles.WriteManifest(bundleDependencies);
     bundles.WriteFontBundle();
     WriteTemplate("prefabs/model/characterresmodel", "characterresmodel.prefab",
                   Node("characterresmodel", Json::array()));
@@ -235,6 +235,10 @@ void SceneTestWorld::WriteModels() const {
                           {"components", {{{"type", "BoxCollider2D"}, {"fields", {{"size", {0.8, height}}}}}}}};
         auto extra = modelChildren.find(model);
         if (extra != modelChildren.end()) modelNode["children"] = AsList(extra->second);
+        auto components = modelComponents.find(model);
+        if (components != modelComponents.end()) {
+            for (const auto& component : AsList(components->second)) modelNode["components"].push_back(component);
+        }
         WriteTemplate("prefabs/model/" + model, model + ".prefab",
                       {{"name", model}, {"children", Json::array({modelNode})}});
     }
