@@ -23,8 +23,8 @@ constexpr float DROP_HEIGHT = 0.3f;
 constexpr float BIN_HEIGHT = 0.1f;
 
 BaseItem* FirstChild(const BaseItem& holder) {
-    const auto child = std::find_if(holder.childItems.begin(), holder.childItems.end(),
-                                    [](const auto& item) { return bool(item); });
+    const auto child =
+        std::find_if(holder.childItems.begin(), holder.childItems.end(), [](const auto& item) { return bool(item); });
     return child == holder.childItems.end() ? nullptr : child->Get();
 }
 

@@ -54,7 +54,8 @@ bool PackerItem::AttachItem(BaseItem* item, DepthType depthType, AttachType type
 }
 
 void PackerItem::ReleaseAttachItem(BaseItem* item) {
-    const auto record = std::ranges::find_if(waitPackItems, [item](const WaitPackItem& wait) { return wait.item == item; });
+    const auto record =
+        std::ranges::find_if(waitPackItems, [item](const WaitPackItem& wait) { return wait.item == item; });
     if (record != waitPackItems.end()) waitPackItems.erase(record);
     BaseItem::ReleaseAttachItem(item);
 }
@@ -73,7 +74,9 @@ bool PackerItem::Waits(const BaseItem* item) const {
 // The item stays where it is, on the packer, unless its box was made.
 void PackerItem::Pack(std::size_t record) {
     BaseItem* item = waitPackItems[record].item.Get();
-    const auto forget = [this, record] { waitPackItems.erase(waitPackItems.begin() + static_cast<std::ptrdiff_t>(record)); };
+    const auto forget = [this, record] {
+        waitPackItems.erase(waitPackItems.begin() + static_cast<std::ptrdiff_t>(record));
+    };
     if (!item || item->attachType == AttachType::Pack) {
         forget();
         return;

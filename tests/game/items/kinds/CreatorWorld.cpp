@@ -17,8 +17,9 @@ CreatorWorld::CreatorWorld() {
     bread.canDrag = bread.canDestroy = true;
     bread.placeType = 1;
 
-    modelChildren["dispenser"] = Json::array({{{"name", "CreatePoint"}, {"transform", {{"position", {CREATE_POINT_X, -0.5, 0}}}}},
-                                              {{"name", "DropPoint"}, {"transform", {{"position", {DROP_POINT_X, -0.8, 0}}}}}});
+    modelChildren["dispenser"] =
+        Json::array({{{"name", "CreatePoint"}, {"transform", {{"position", {CREATE_POINT_X, -0.5, 0}}}}},
+                     {{"name", "DropPoint"}, {"transform", {{"position", {DROP_POINT_X, -0.8, 0}}}}}});
     ItemData& dispenser = AddKind("dispenser", 103, "dispenser", 2);
     dispenser.canTouch = true;
     dispenser.createIds = std::vector<std::string>{"gumball"};
@@ -47,11 +48,11 @@ CreatorWorld::CreatorWorld() {
 }
 
 void CreatorWorld::Build(const Json& moreItems) {
-    Json items = {Placement("dispenser", DISPENSER_X, FLOOR_TOP), Placement("bin", BIN_X, FLOOR_TOP),
-                  Placement("shelf", SHELF_X, FLOOR_TOP,
-                            Placement("basket,front,1", SHELF_X, SHELF_TOP,
-                                      Placement("bread,front,1", SHELF_X, BASKET_BOTTOM))),
-                  Placement("packer", PACKER_X, FLOOR_TOP)};
+    Json items = {
+        Placement("dispenser", DISPENSER_X, FLOOR_TOP), Placement("bin", BIN_X, FLOOR_TOP),
+        Placement("shelf", SHELF_X, FLOOR_TOP,
+                  Placement("basket,front,1", SHELF_X, SHELF_TOP, Placement("bread,front,1", SHELF_X, BASKET_BOTTOM))),
+        Placement("packer", PACKER_X, FLOOR_TOP)};
     for (const Json& item : AsList(moreItems)) items.push_back(item);
     BuildDropScene(items);
 }

@@ -142,7 +142,8 @@ TEST_P(ItemCreatorCBesideTest, ASlotThatPlacesBesideItselfHandsItsItemOn) {
 INSTANTIATE_TEST_SUITE_P(Holders, ItemCreatorCBesideTest,
                          testing::Values(BesideCase{"OnAShelf", true, Scene::LAYER_SCENE, "shelf", ""},
                                          BesideCase{"OnTheSceneLayer", false, Scene::LAYER_SCENE, "", ""},
-                                         BesideCase{"OnAnotherLayer", false, Scene::LAYER_DIST, "marker", "物件层级不对"}),
+                                         BesideCase{"OnAnotherLayer", false, Scene::LAYER_DIST, "marker",
+                                                    "物件层级不对"}),
                          [](const testing::TestParamInfo<BesideCase>& info) { return info.param.name; });
 
 TEST_F(ItemCreatorCItemTest, ASlotRemembersNothingUntilItHoldsSomethingAndThenMakesNothing) {

@@ -59,7 +59,8 @@ TEST_F(ItemCreatorItemTest, TwoMadeItemsFillTheDispenserUntilOneIsThrownAwayAlso
     ASSERT_NO_FATAL_FAILURE(LeaveAndComeBack());
     ASSERT_EQ(Gumballs(), 2u);
     EXPECT_EQ(Dispenser()->archiveData->createIndexs.size(), 2u);
-    for (BaseItem* gumball : ItemsOfKind("gumball")) EXPECT_EQ(gumball->archiveData->createParentIndex, Dispenser()->GetIndex());
+    for (BaseItem* gumball : ItemsOfKind("gumball"))
+        EXPECT_EQ(gumball->archiveData->createParentIndex, Dispenser()->GetIndex());
     tapSteps({{"back in the scene", true, 2}});
     ThrowAway(ItemsOfKind("gumball").back());
     tapSteps({{"after the visit and one thrown away", false, 2}, {"full after the visit", true, 2}});
@@ -128,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SoundCase{"OwnSound", {"gumball"}, {"sound_atm"}, 1, {"sound_atm"}, {"sound_explode"}},
                     SoundCase{"NoOwnSound", {"gumball"}, {}, 1, {"sound_explode"}, {"sound_atm_error"}},
                     SoundCase{"NothingToMake", {}, {"sound_atm"}, 0, {"sound_atm_error"}, {"sound_atm"}},
-                    SoundCase{"AKindThatDoesNotExist", {"ghost"}, {"sound_atm"}, 0, {"sound_atm"}, {"sound_atm_error"}}),
+                    SoundCase{
+                        "AKindThatDoesNotExist", {"ghost"}, {"sound_atm"}, 0, {"sound_atm"}, {"sound_atm_error"}}),
     [](const testing::TestParamInfo<SoundCase>& info) { return info.param.name; });
 
 TEST_F(ItemCreatorItemTest, AKindThatDoesNotExistIsNamedOnceAtTheTap) {
