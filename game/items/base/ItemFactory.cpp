@@ -18,6 +18,10 @@
 #include "game/items/base/kinds/DragHorizontalMoveItem.h"
 #include "game/items/base/kinds/DragModelItem.h"
 #include "game/items/base/kinds/IDPlatformItem.h"
+#include "game/items/base/kinds/ItemCreatorCItem.h"
+#include "game/items/base/kinds/ItemCreatorItem.h"
+#include "game/items/base/kinds/PackerItem.h"
+#include "game/items/base/kinds/PackingBoxItem.h"
 #include "game/items/base/kinds/PlaceCharacterItem.h"
 #include "game/items/base/kinds/RotateItem.h"
 #include "game/items/base/kinds/ScriptTypePlatformItem.h"
@@ -52,8 +56,8 @@ const std::map<int, ItemFactory::Creator>& Creators() {
         {ItemScriptTypeConst::PLACE_CHARACTER_ITEM, &Add<PlaceCharacterItem>},
         {ItemScriptTypeConst::PUSH_PULL_CABINET, &Add<BaseItem>},
         {ItemScriptTypeConst::FOOD, &Add<BaseItem>},
-        {ItemScriptTypeConst::PACKER, &Add<BaseItem>},
-        {ItemScriptTypeConst::PACKING_BOX, &Add<BaseItem>},
+        {ItemScriptTypeConst::PACKER, &Add<PackerItem>},
+        {ItemScriptTypeConst::PACKING_BOX, &Add<PackingBoxItem>},
         {ItemScriptTypeConst::CUP, &Add<BaseItem>},
         {ItemScriptTypeConst::WATER, &Add<WaterItem>},
         {ItemScriptTypeConst::TREASURE_KEY, &Add<BaseItem>},
@@ -85,7 +89,7 @@ const std::map<int, ItemFactory::Creator>& Creators() {
         {ItemScriptTypeConst::BURN, &Add<BaseItem>},
         {ItemScriptTypeConst::BEVERAGE, &Add<BaseItem>},
         {ItemScriptTypeConst::WASHING_MACHINE, &Add<BaseItem>},
-        {ItemScriptTypeConst::ITEM_CREATOR, &Add<BaseItem>},
+        {ItemScriptTypeConst::ITEM_CREATOR, &Add<ItemCreatorItem>},
         {ItemScriptTypeConst::WATERPOT, &Add<BaseItem>},
         {ItemScriptTypeConst::ROTATE_ITEM, &Add<RotateItem>},
         {ItemScriptTypeConst::BANDAGE, &Add<BaseItem>},
@@ -108,7 +112,7 @@ const std::map<int, ItemFactory::Creator>& Creators() {
         {ItemScriptTypeConst::COMB, &Add<BaseItem>},
         {ItemScriptTypeConst::CLICK_SWING, &Add<ClickSwingItem>},
         {ItemScriptTypeConst::EGG_MACHINE, &Add<BaseItem>},
-        {ItemScriptTypeConst::ITEM_CREATOR_C, &Add<BaseItem>},
+        {ItemScriptTypeConst::ITEM_CREATOR_C, &Add<ItemCreatorCItem>},
         {ItemScriptTypeConst::DISH, &Add<BaseItem>},
         {ItemScriptTypeConst::DRAG_HORIZONTAL_MOVE, &Add<DragHorizontalMoveItem>},
         {ItemScriptTypeConst::DRAWER, &Add<BaseItem>},
