@@ -127,22 +127,6 @@ BaseItem* FreeItemNearTheMiddle() {
     return nearest;
 }
 
-// The item of the kind nearest the point; with onlyFree, only one that hangs on no other item.
-BaseItem* NearestItem(const std::string& kindId, Engine::Vector2 point, bool onlyFree) {
-    BaseItem* nearest = nullptr;
-    float nearestDistance = std::numeric_limits<float>::max();
-    for (const auto& held : Scene::Instance()->items) {
-        BaseItem* item = held.Get();
-        if (!item || !item->model || item->itemData().id != kindId || (onlyFree && item->parentItem)) continue;
-        const float distance = (item->GetPosition().XY() - point).Length();
-        if (distance < nearestDistance) {
-            nearest = item;
-            nearestDistance = distance;
-        }
-    }
-    return nearest;
-}
-
 // The middle of the top edge of a box collider, in the world.
 Engine::Vector2 TopOf(const Engine::BoxCollider2D& box) {
     const Engine::Vector3 local{box.GetOffset().x, box.GetOffset().y + box.GetSize().y / 2, 0};
@@ -177,6 +161,21 @@ std::optional<Engine::Vector2> AreaMiddle(const BaseItem& platform) {
 
 Tour::Tour(Engine::Runner& runner) : runner(runner) {}
 
+BaseItem* Tour::NearestItem(const std::string& kindId, Engine::Vector2 point, bool onlyFree) {
+    BaseItem* nearest = nullptr;
+    float nearestDistance = std::numeric_limits<float>::max();
+    for (const auto& held : Scene::Instance()->items) {
+        BaseItem* item = held.Get();
+        if (!item || !item->model || item->itemData().id != kindId || (onlyFree && item->parentItem)) continue;
+        const float distance = (item->GetPosition().XY() - point).Length();
+        if (distance < nearestDistance) {
+            nearest = item;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
 Engine::Vector2 Tour::ScreenOf(Engine::Vector3 world) { return Engine::Camera::Main()->WorldToScreen(world); }
 
 Engine::Vector2 Tour::WorldOf(Engine::Vector2 screen) { return Engine::Camera::Main()->ScreenToWorld(screen).XY(); }
@@ -187,7 +186,10 @@ std::string Tour::Text(Engine::Vector2 point) {
 
 std::optional<Engine::Vector2> Tour::UncoveredPoint(const BaseItem& item) {
     return PointOf(item, [&item](const std::vector<Engine::RaycastHit2D>& hits) {
-        return !hits.empty() && std::all_of(hits.begin(), hits.end(), [&](const auto& hit) { return ItemOf(hit) == &item; });
+        return !hits.empty() && std::all_of(hits.begin(), hits.end(), [&](const auto& hit) {
+            const BaseItem* under = ItemOf(hit);
+            return under == &item || (under && under->ContainsChild(&item));
+        });
     });
 }
 
@@ -227,7 +229,7 @@ bool Tour::Play(const std::string& screenshotFolder) {
     for (const Place& place : PLACES) {
         if (!TapPlace(place) || !WaitForScene() || !Shoot("scene" + std::to_string(place.mapId)) ||
             !DragAndPan(place) || !DropsInPlace(place) || !DressingInPlace(place) || !StorageBoxInPlace(place) ||
-            !TapGameBack() || !WaitForMap()) {
+            !ContainersInPlace(place) || !CharacterThingsInPlace(place) || !TapGameBack() || !WaitForMap()) {
             return false;
         }
     }
@@ -244,7 +246,11 @@ bool Tour::DragAndPan(const Place& place) {
 
 bool Tour::DropsInPlace(const Place& place) {
     if (place.mapId == DRAG_MAP_ID) return CombineAtHome() && ThrowAwayAtHome() && PutOnTheShelfAtHome();
-    if (place.mapId == PARK_MAP_ID) return PutIntoThePond();
+    if (place.mapId == PARK_MAP_ID) return PutIntoThePond() && TapTheParkToys();
+    if (place.mapId == CLINIC_MAP_ID) {
+        return LieDownInTheClinic() && PlatformsInClinicAndSalon() && TouchTheBaby() && LayTheBabyInItsCot();
+    }
+    if (place.mapId == BOX_MAP_ID) return CreatorsInShop(place);
     return true;
 }
 
@@ -261,15 +267,17 @@ bool Tour::CombineAtHome() {
     return Shoot("scene1-combined");
 }
 
-bool Tour::ThrowAwayAtHome() {
-    BaseItem* bin = NearestItem(BIN, {}, false);
-    BaseItem* thing = bin ? NearestItem(THROWN_ITEM, bin->GetPosition().XY(), false) : nullptr;
-    if (!thing) return Fail("throwing away: no bin or no " + std::string(THROWN_ITEM));
+bool Tour::ThrowAwayAtHome() { return ThrowAway(BIN, THROWN_ITEM, "scene1-bin"); }
+
+bool Tour::ThrowAway(const std::string& binKind, const std::string& thingKind, const std::string& shot) {
+    BaseItem* bin = NearestItem(binKind, {}, false);
+    BaseItem* thing = bin ? NearestItem(thingKind, bin->GetPosition().XY(), false) : nullptr;
+    if (!thing) return Fail("throwing away: no " + binKind + " or no " + thingKind);
     const std::uint32_t index = thing->GetIndex();
     const Engine::Vector2 opening = bin->GetDestroyPoint()->GetPosition().XY();
     if (!DropItemOnto(*thing, opening + Engine::Vector2{0, BIN_HEIGHT})) return false;
-    if (Scene::Instance()->GetItem(index)) return Fail("throwing away: the bin did not take the item");
-    return Shoot("scene1-bin");
+    if (Scene::Instance()->GetItem(index)) return Fail("throwing away: the " + binKind + " did not take the item");
+    return Shoot(shot);
 }
 
 bool Tour::PutOnTheShelfAtHome() {
@@ -311,6 +319,10 @@ bool Tour::DropItemOnto(BaseItem& item, Engine::Vector2 target) {
     Engine::Input::PointerDown(TOUCH_FINGER, fingerAt);
     runner.Frame(FRAME_DELTA);
     if (!item.isDrag) return Fail("dropping " + kind + ": it was not taken");
+    return CarryOnto(item, target);
+}
+
+bool Tour::CarryOnto(BaseItem& item, Engine::Vector2 target) {
     // The lift of a taken item moves it off the finger, so the aim is corrected once it hangs still.
     for (int aim = 0; aim < DROP_AIMS; ++aim) {
         const Engine::Vector2 miss = target - item.GetPosition().XY();
@@ -322,7 +334,7 @@ bool Tour::DropItemOnto(BaseItem& item, Engine::Vector2 target) {
     Engine::Input::PointerUp(TOUCH_FINGER, fingerAt);
     Frames(1 + DROP_SETTLE_FRAMES);
     const BaseItem* left = Scene::Instance()->GetItem(index);
-    if (left && left->isDrag) return Fail("dropping " + kind + ": it is still held");
+    if (left && left->isDrag) return Fail("dropping " + left->itemData().id + ": it is still held");
     return true;
 }
 
@@ -435,9 +447,13 @@ bool Tour::Stroke(float pixels, float screenY) {
 bool Tour::TapItem(const std::string& kindId) {
     BaseItem* item = Scene::Instance()->GetItemById(kindId);
     if (!item || !item->model) return Fail("tapping " + kindId + ": no such item in the scene");
-    if (!PanTo(item->GetPosition().x)) return false;
-    const std::optional<Engine::Vector2> point = UncoveredPoint(*item);
-    if (!point) return Fail("tapping " + kindId + ": other items cover it");
+    return TapOn(*item);
+}
+
+bool Tour::TapOn(BaseItem& item) {
+    if (!PanTo(item.GetPosition().x)) return false;
+    const std::optional<Engine::Vector2> point = UncoveredPoint(item);
+    if (!point) return Fail("tapping " + item.itemData().id + ": other items cover it");
     TapAt(ScreenOf({point->x, point->y, 0}));
     return true;
 }

@@ -82,15 +82,35 @@ public:
     bool PanTo(float cameraX);
     // A tap on a point of the first item of the kind that no other item covers, panned into view first.
     bool TapItem(const std::string& kindId);
+    bool TapOn(Game::Component::BaseItem& item);
+    // The item of the kind nearest the point; with onlyFree, only one that hangs on no other item.
+    static Game::Component::BaseItem* NearestItem(const std::string& kindId, Engine::Vector2 point, bool onlyFree);
     // Where released items go, with a picture after each: at home the apple slices onto the cup (apple juice),
     // the apple into the bin and a potted flower onto the shelf's top; in the park the duck into the pond.
     bool CombineAtHome();
     bool ThrowAwayAtHome();
+    // The thing nearest the bin of the kind dropped into it, which must swallow it; then the picture.
+    bool ThrowAway(const std::string& binKind, const std::string& thingKind, const std::string& shot);
     bool PutOnTheShelfAtHome();
     bool PutIntoThePond();
+    // Tap changers: each tap-driven kind of the park is tapped where it stands and pictured once it has answered:
+    // the parasol opens, the flag goes up, the tulip blooms, the windmill and the roundabout turn, the dandelion
+    // goes to seed, the flower bed changes colour, the balloon dips and the swing swings.
+    bool TapTheParkToys();
     // The camera pans so that the item and the target are both in view; a finger takes the item at a point no
     // other item covers, carries it until its origin is over the target and lets it go, then the drop settles.
     bool DropItemOnto(Game::Component::BaseItem& item, Engine::Vector2 target);
+    // The item a finger holds is carried until its origin is over the target and let go; the drop settles.
+    bool CarryOnto(Game::Component::BaseItem& item, Engine::Vector2 target);
+
+    // Creators in the shop, with a picture after each: the gumball machine tapped, its gumball wrapped on the
+    // gift-wrapping table, the gift opened on the floor, and the basket's bread thrown away and found again after
+    // a visit elsewhere; the camera goes back to where it was.
+    bool CreatorsInShop(const Place& place);
+    bool TapTheGumballMachine();
+    bool WrapTheGumball();
+    bool OpenTheGift();
+    bool RefillTheBreadBasket(const Place& place);
 
     // The storage box's button is a world object, tapped where the camera shows it; the slide is waited out and
     // at least three stacked characters must be in view.
@@ -105,6 +125,31 @@ public:
     bool TakeACharacterOut();
     bool SwingTheCharacter();
     bool LetTheCharacterLand();
+    // Containers, at school: each is tapped open and shown once its door has opened; what it holds must then be in
+    // reach.
+    static constexpr int CONTAINERS_MAP_ID = 3;
+    bool OpenTheContainers();
+    bool OpenContainer(const std::string& kindId);
+    // Sitting and lying, in the clinic: a picture of the character asleep in its bed; a finger takes it onto a
+    // free seat, where it must sit, then onto the other bed, where it must lie down, with a picture of each.
+    static constexpr int CLINIC_MAP_ID = 4;
+    bool LieDownInTheClinic();
+    // Platforms, seats, bins and moving models (clinic and salon, place 4), with a picture after each: a cup onto
+    // the water cooler's tray, the apple into the pedal bin, the curtain slid along its rail, the wheelchair pushed
+    // with its patient, the hand mirror held up and put back, the daisy into the vase and the arrow sign turned.
+    bool PlatformsInClinicAndSalon();
+    bool PutTheCupOnTheCooler();
+    bool SlideTheCurtain();
+    bool PushTheWheelchair();
+    bool HoldTheMirror();
+    bool PutTheFlowerInTheVase();
+    bool TurnTheSign();
+
+    // The baby, in the clinic: a finger takes it from its chair and it smiles, and let go it sits down again; then
+    // it is carried into its cot, where it lies down turned on its side and sleeps. A picture after each.
+    bool TouchTheBaby();
+    bool LayTheBabyInItsCot();
+
     // The item taken last; 0 before any.
     std::uint32_t GetTakenIndex() const { return draggedIndex; }
 
@@ -155,6 +200,11 @@ private:
     bool DropsInPlace(const Place& place);
     // In the box place: the box opened, its shelf scrolled and a character taken out, with their pictures.
     bool StorageBoxInPlace(const Place& place);
+    // At school: the containers opened, with a picture of each.
+    bool ContainersInPlace(const Place& place);
+    // Characters' furniture and things: at home the seats (the beds are at the far end), in the clinic its
+    // beds with the pill and the poisonous food; the camera then pans back.
+    bool CharacterThingsInPlace(const Place& place);
     // At home: the adult and the child dressed, with their pictures.
     bool DressingInPlace(const Place& place);
     // The finger moves from where it is to the screen point over the frames, the held item following.
@@ -166,7 +216,7 @@ private:
 
     static Engine::Vector2 WorldOf(Engine::Vector2 screen);
     static std::string Text(Engine::Vector2 point);
-    // A point of the item's own collider under which there is nothing but the item.
+    // A point of the item's own collider under which there is nothing but the item and what holds it.
     static std::optional<Engine::Vector2> UncoveredPoint(const Game::Component::BaseItem& item);
     // Such a point, or else one where a finger still takes the item before anything under it.
     static std::optional<Engine::Vector2> GripPoint(const Game::Component::BaseItem& item);

@@ -392,18 +392,49 @@ TEST_F(PackedContentTest, EveryItemKindHasItsModelAndTheKindsItNamesExist) {
     EXPECT_GT(recipes, 0);
 }
 
-// A seated adult's feet rest on the floor: every seat's sit point is an adult's sit height above its origin.
+// A seat of this kind takes its sitters anywhere along its platform's surfaces instead of at a sit point.
+constexpr std::uint8_t SIT_ON_PLATFORM = 2;
+// Two adults side by side.
+constexpr float LEAST_BENCH_WIDTH = 2.0f;
+
+// The surfaces under the seat's area "Platform", where a sitter's feet are searched for on the surface layer.
+void ExpectSurfacesAtSitHeight(const Engine::Transform& seat, const std::string& id) {
+    const Engine::Transform* area = seat.Find("Model/Platform");
+    ASSERT_TRUE(area) << id;
+    const auto* areaBox = area->GetGameObject()->GetComponent<Engine::BoxCollider2D>();
+    EXPECT_TRUE(areaBox && areaBox->IsTrigger()) << id;
+    EXPECT_EQ(area->GetGameObject()->GetLayer(), Game::Const::LayerConst::PLATFORM_CHECK_AREA) << id;
+    ASSERT_GE(area->GetChildCount(), 1) << id;
+    for (const Engine::Transform* surface : area->Children()) {
+        const auto* box = surface->GetGameObject()->GetComponent<Engine::BoxCollider2D>();
+        ASSERT_TRUE(box && !box->IsTrigger()) << id << "/" << NameOf(surface);
+        EXPECT_EQ(surface->GetGameObject()->GetLayer(), Game::Const::LayerConst::PLATFORM) << id;
+        const float top = surface->GetPosition().y + box->GetOffset().y + box->GetSize().y / 2;
+        EXPECT_NEAR(top, CharacterItem::ADULT_SIT_Y, 1e-4f) << id << "/" << NameOf(surface);
+        EXPECT_GE(box->GetSize().x, LEAST_BENCH_WIDTH) << id << "/" << NameOf(surface);
+    }
+}
+
+// A seated adult's feet rest on the floor: every seat's sit point, or on a seat that takes sitters anywhere along
+// it every surface of its platform, is an adult's sit height above its origin.
 TEST_F(PackedContentTest, EverySeatPointIsAnAdultsSitHeightAboveTheFloor) {
     int seats = 0;
+    int benches = 0;
     for (const ItemData& kind : AllItems()) {
         if (!kind.canSit) continue;
         Engine::GameObject* seat = Engine::Instantiate(*TemplateOf(MODEL_PREFIX + kind.model));
+        ++seats;
+        if (kind.sitType == SIT_ON_PLATFORM) {
+            ExpectSurfacesAtSitHeight(*seat->GetTransform(), kind.id);
+            ++benches;
+            continue;
+        }
         const Engine::Transform* point = seat->GetTransform()->Find("Model/SitPoint");
         ASSERT_TRUE(point) << kind.id;
         EXPECT_NEAR(point->GetPosition().y, CharacterItem::ADULT_SIT_Y, 1e-4f) << kind.id;
-        ++seats;
     }
     EXPECT_GE(seats, 2);
+    EXPECT_GE(benches, 1);
 }
 
 // Putting two things together shows a new thing: a recipe's result has a model of its own.
@@ -934,6 +965,21 @@ TEST_F(PackedContentTest, TheDestinationKindsBuildWithTheChildrenTheirCodeLooksU
          false,
          {"Model/PlatformTop/Surface", "Model/PlatformMiddle/Surface"}},
         {"pond", ItemScriptTypeConst::WATER, ItemTypeConst::DEFAULT, false, {"Model/Front", "Model/Platform/Surface"}},
+        {"chair", ItemScriptTypeConst::DEAULT, ItemTypeConst::DEFAULT, true, {"Model/SitPoint"}},
+        {"armchair", ItemScriptTypeConst::DEAULT, ItemTypeConst::DEFAULT, true, {"Model/SitPoint"}},
+        {"bench", ItemScriptTypeConst::DEAULT, ItemTypeConst::DEFAULT, true, {"Model/Platform/Surface"}},
+        {"guestbed", ItemScriptTypeConst::DEAULT, ItemTypeConst::DEFAULT, false, {"Model/Platform", "Model/LiePoint"}},
+        {"daybed", ItemScriptTypeConst::DEAULT, ItemTypeConst::DEFAULT, false, {"Model/Platform", "Model/LiePoint"}},
+        {"quiltbed",
+         ItemScriptTypeConst::DEAULT,
+         ItemTypeConst::DEFAULT,
+         false,
+         {"Model/Front", "Model/Platform", "Model/LiePoint"}},
+        {"cot",
+         ItemScriptTypeConst::DEAULT,
+         ItemTypeConst::DEFAULT,
+         false,
+         {"Model/Front", "Model/Platform", "Model/LiePoint"}},
     };
     SceneModel model;
     ASSERT_TRUE(ParseTables(model));
@@ -947,6 +993,58 @@ TEST_F(PackedContentTest, TheDestinationKindsBuildWithTheChildrenTheirCodeLooksU
         for (const char* child : destination.children)
             EXPECT_TRUE(item->Find(child)) << destination.id << ": " << child;
     }
+}
+
+// Each tap-driven kind takes taps and carries the parts its code looks up; its animations play once each way,
+// or loop where a tap runs or stops them.
+TEST_F(PackedContentTest, EveryTapDrivenKindTakesTapsAndCarriesThePartsItLooksUp) {
+    using Animation = BasicScript::Component::FrameAnimation;
+    struct Parts {
+        std::vector<std::string> boxes;
+        // The animated node, "" for none, and whether it loops.
+        std::string animated;
+        bool loops;
+    };
+    const std::map<int, Parts> kinds = {
+        {ItemScriptTypeConst::CLICK_CHANGER, {{"Model/Open", "Model/Close"}, "", false}},
+        {ItemScriptTypeConst::CLICK_SHOW, {{}, "", false}},
+        {ItemScriptTypeConst::CLICK_ANIM_CHANGER, {{"Model/State1", "Model/State2"}, "Model", false}},
+        {ItemScriptTypeConst::CLICK_CHANGER_C, {{}, "Model/Anim", true}},
+        {ItemScriptTypeConst::CLICK_CHANGER_D, {{}, "", false}},
+        {ItemScriptTypeConst::CLICK_CHANGER_G, {{}, "Model/Anim", true}},
+        {ItemScriptTypeConst::CLICK_CHANGER_H, {{}, "", false}},
+        {ItemScriptTypeConst::CLICK_FLOAT, {{}, "", false}},
+        {ItemScriptTypeConst::CLICK_SWING, {{}, "", false}},
+    };
+    std::set<int> built;
+    for (const ItemData& kind : AllItems()) {
+        const auto parts = kinds.find(kind.scriptType);
+        if (parts == kinds.end()) continue;
+        built.insert(kind.scriptType);
+        EXPECT_TRUE(kind.canTouch || kind.canDrag) << kind.id;
+        Engine::Transform* item = Engine::Instantiate(*TemplateOf(MODEL_PREFIX + kind.model))->GetTransform();
+        for (const std::string& box : parts->second.boxes) EXPECT_TRUE(BoxOf(item->Find(box))) << kind.id << ": " << box;
+        if (!parts->second.animated.empty()) {
+            Engine::Transform* node = item->Find(parts->second.animated);
+            const auto* animation = node ? node->GetGameObject()->GetComponent<Animation>() : nullptr;
+            ASSERT_TRUE(animation) << kind.id << ": " << parts->second.animated;
+            EXPECT_EQ(animation->isLoop, parts->second.loops) << kind.id;
+        }
+        Engine::Transform* model = item->Find("Model");
+        if (const auto* animation = model->GetGameObject()->GetComponent<Animation>()) {
+            EXPECT_FALSE(animation->isLoop) << kind.id;
+        }
+        if (kind.scriptType == ItemScriptTypeConst::CLICK_SHOW) {
+            EXPECT_TRUE(model->Find(kind.scriptParams)) << kind.id;
+        } else if (kind.scriptType == ItemScriptTypeConst::CLICK_CHANGER_H) {
+            EXPECT_GE(model->GetChildCount(), 2) << kind.id;
+        } else if (kind.scriptType == ItemScriptTypeConst::CLICK_SWING) {
+            EXPECT_TRUE(model->Find("Swing")) << kind.id;
+        } else if (kind.scriptType == ItemScriptTypeConst::CLICK_CHANGER_D) {
+            EXPECT_TRUE(kind.changeIds) << kind.id;
+        }
+    }
+    EXPECT_EQ(built.size(), kinds.size());
 }
 
 // A bin swallows what is dropped no lower than half a unit under its destroy point, so the point is its opening.
@@ -1013,6 +1111,223 @@ TEST_F(PackedContentTest, TheWaterTakesThingsThatFloatAndAThingThatSinks) {
         ++waters;
     }
     EXPECT_GE(waters, 1);
+}
+
+// Each look of brow, eyes, nose, mouth and feature, and the state sprites a face switches to, for every kind of figure.
+TEST_F(PackedContentTest, EveryLookAndStateOfAFaceIsDrawnForGrownUpsChildrenAndBabies) {
+    SceneModel model;
+    ASSERT_TRUE(ParseTables(model));
+    const AssetBundleManager& sprites = CharacterSprites();
+    for (const std::string& prefix : {std::string(), CHILD, BABY}) {
+        std::vector<std::string> keys;
+        std::set<std::string> looks;
+        for (const char* part : {"brow", "eye", "nose", "mouth", "feature"}) {
+            for (int look = 1; look <= 3; ++look) keys.push_back(prefix + part + std::to_string(look));
+        }
+        for (const std::string& key : keys) {
+            const auto* record = model.GetBodyData(key);
+            ASSERT_TRUE(record) << key;
+            EXPECT_TRUE(sprites.GetFaceSprite(record->sprite)) << key << ": " << record->sprite;
+            looks.insert(record->sprite);
+        }
+        for (const char* state : {"browIll", "eyeClose", "eyeHappy", "eyeIll", "mouthOpen", "mouthIll"}) {
+            const auto* record = model.GetBodyData(prefix + state);
+            ASSERT_TRUE(record) << prefix << state;
+            EXPECT_TRUE(sprites.GetFaceSprite(record->sprite)) << prefix << state << ": " << record->sprite;
+            EXPECT_FALSE(looks.contains(record->sprite)) << prefix << state << " shows a plain look";
+        }
+    }
+}
+
+// Things a character eats are loose things it can hold, like the apple; the poison makes it ill and the pill cures it.
+TEST_F(PackedContentTest, ThePoisonousFoodAndThePillAreEatenLikeTheApple) {
+    int poisons = 0;
+    int pills = 0;
+    for (const ItemData& kind : AllItems()) {
+        if (!kind.canEat) continue;
+        EXPECT_TRUE(kind.canDrag && kind.canHold && kind.canDestroy) << kind.id;
+        EXPECT_NE(kind.placeType, PlaceTypeConst::NULL_) << kind.id;
+        const bool pill = kind.type == ItemTypeConst::PILL;
+        EXPECT_FALSE(pill && kind.isPoison) << kind.id;
+        poisons += kind.isPoison ? 1 : 0;
+        pills += pill ? 1 : 0;
+    }
+    for (const ItemData& kind : AllItems()) {
+        EXPECT_FALSE(!kind.canEat && (kind.isPoison || kind.type == ItemTypeConst::PILL)) << kind.id << " is not eaten";
+    }
+    EXPECT_GE(poisons, 1);
+    EXPECT_GE(pills, 1);
+}
+
+// How a character lies on a bed of each kind, as the lying code puts it on the bed's lie point.
+constexpr float CHILD_LIE_SIDE_SHIFT = 0.305f;
+constexpr float CHILD_LIE_CENTER_RAISE = 0.742f;
+constexpr float FIGURE_TOLERANCE = 0.05f;
+
+struct Extent {
+    float left;
+    float right;
+    float bottom;
+    float top;
+};
+
+// A figure of the given height and width lying on a bed of the lie type, in the bed's frame: turned onto its side
+// (left: head to -x; right: head to +x) it lies centred on the point with its lower edge on the point's line, a child
+// shifted towards its head; the others stand at the point, a child raised.
+Extent LyingFigure(std::uint8_t lieType, Engine::Vector2 point, float height, float width, bool child) {
+    switch (lieType) {
+        case GameConst::LIE_LEFT:
+        case GameConst::LIE_RIGHT: {
+            const float towardsHead = lieType == GameConst::LIE_LEFT ? -1.0f : 1.0f;
+            const float middle = point.x + towardsHead * (child ? CHILD_LIE_SIDE_SHIFT : 0);
+            return {middle - height / 2, middle + height / 2, point.y, point.y + width};
+        }
+        default: {
+            const float feet = point.y + (child ? CHILD_LIE_CENTER_RAISE : 0);
+            return {point.x - width / 2, point.x + width / 2, feet, feet + height};
+        }
+    }
+}
+
+Extent ExtentOf(const Engine::BoxCollider2D& box) {
+    const Engine::Vector3 low = box.GetTransform()->TransformPoint(
+        {box.GetOffset().x - box.GetSize().x / 2, box.GetOffset().y - box.GetSize().y / 2, 0});
+    const Engine::Vector3 high = box.GetTransform()->TransformPoint(
+        {box.GetOffset().x + box.GetSize().x / 2, box.GetOffset().y + box.GetSize().y / 2, 0});
+    return {low.x, high.x, low.y, high.y};
+}
+
+// A lying grown-up or child stays within the bed's width and above the floor, with its middle on the bed; a
+// character dropped with its feet anywhere in the bed's area is above the area's node, as the lying search asks.
+TEST_F(PackedContentTest, TheBedsOfEachLieTypeHoldAGrownUpAndAChildLyingOnThem) {
+    const std::pair<const char*, bool> figures[] = {{"character", false}, {"childcharacter", true}};
+    SceneModel config;
+    ASSERT_TRUE(ParseTables(config));
+    std::set<std::uint8_t> lieTypes;
+    for (const char* id : {"guestbed", "daybed", "quiltbed", "cot"}) {
+        const ItemData* found = config.GetItemData(id);
+        ASSERT_TRUE(found && found->lieType != 0) << id;
+        const ItemData& kind = *found;
+        lieTypes.insert(kind.lieType);
+        Engine::Transform* bed = Engine::Instantiate(*TemplateOf(MODEL_PREFIX + kind.model))->GetTransform();
+        const Engine::Transform* point = bed->Find("Model/LiePoint");
+        const Engine::Transform* area = bed->Find("Model/Platform");
+        const Engine::Transform* model = bed->Find("Model");
+        ASSERT_TRUE(point && area && model && BoxOf(area) && BoxOf(model)) << kind.id;
+        EXPECT_TRUE(BoxOf(area)->IsTrigger()) << kind.id;
+        const Extent frame = ExtentOf(*BoxOf(model));
+        const Extent drop = ExtentOf(*BoxOf(area));
+        EXPECT_GE(drop.bottom, area->GetPosition().y - 1e-4f) << kind.id;
+        const Engine::Vector2 at = point->GetPosition().XY();
+        for (const auto& [figureModel, child] : figures) {
+            const std::string where = kind.id + " with a " + figureModel;
+            const auto* figure = BoxOf(Engine::Instantiate(*TemplateOf(MODEL_PREFIX + std::string(figureModel)))
+                                           ->GetTransform()
+                                           ->Find("Model"));
+            ASSERT_TRUE(figure) << where;
+            const Extent lying = LyingFigure(kind.lieType, at, figure->GetSize().y, figure->GetSize().x, child);
+            EXPECT_GE(lying.left, frame.left - FIGURE_TOLERANCE) << where;
+            EXPECT_LE(lying.right, frame.right + FIGURE_TOLERANCE) << where;
+            EXPECT_GE(lying.bottom, 0) << where;
+            const float middleX = (lying.left + lying.right) / 2;
+            const float middleY = (lying.bottom + lying.top) / 2;
+            EXPECT_TRUE(middleY > frame.bottom && middleY < frame.top) << where;
+            EXPECT_TRUE(middleX > drop.left && middleX < drop.right) << where;
+        }
+    }
+    EXPECT_EQ(lieTypes, (std::set<std::uint8_t>{GameConst::LIE_LEFT, GameConst::LIE_RIGHT, GameConst::LIE_CENTER,
+                                                GameConst::LIE_CENTER_B}));
+}
+
+// Where a figure's face pieces and its head sprite of the first look are, above the head node.
+struct Head {
+    float eyes;
+    float eyesWidth;
+    float top;
+    float width;
+};
+
+Head HeadOf(const Engine::Transform& figure, const SceneModel& model, const AssetBundleManager& sprites,
+            const std::string& prefix) {
+    const Engine::Transform* head = figure.Find("Model/Body/Head");
+    const Engine::Transform* eye = figure.Find("Model/Body/Head/Face/Eye");
+    const auto* eyes = model.GetBodyData(prefix + "eye1");
+    const auto* skull = model.GetBodyData(prefix + "head1");
+    if (!head || !eye || !eyes || !skull) return {};
+    const auto eyeSprite = sprites.GetFaceSprite(eyes->sprite);
+    const auto headSprite = sprites.GetClothingSprite(skull->sprite);
+    if (!eyeSprite || !headSprite) return {};
+    const float base = head->GetPosition().y;
+    return {eye->GetPosition().y - base + eyes->spriteY, eyeSprite->GetSize().x,
+            skull->spriteY + headSprite->GetSize().y / 2, headSprite->GetSize().x};
+}
+
+// The local scale and height of the point head and face things hang on, above the head node.
+std::pair<float, float> HeadAttachPoint(const Engine::Transform& figure) {
+    const Engine::Transform* head = figure.Find("Model/Body/Head");
+    const Engine::Transform* point = figure.Find("Model/Body/Head/AttachPoint");
+    if (!point) return {1, 0};
+    return {point->GetLocalScale().y, point->GetPosition().y - head->GetPosition().y};
+}
+
+// A hat that hides the hair covers the crown down to above the eyes, glasses sit on the eyes and a thing worn on
+// the body hangs from the shoulders, showing its bag behind the wearer: on every figure that can wear it, with
+// the head's attach point scaling it.
+TEST_F(PackedContentTest, TheWornThingsSitOnTheHeadTheEyesAndTheBackOfEveryFigure) {
+    SceneModel model;
+    ASSERT_TRUE(ParseTables(model));
+    const AssetBundleManager& sprites = CharacterSprites();
+    const std::pair<const char*, std::string> figures[] = {
+        {"character", ""}, {"childcharacter", CHILD}, {"babycharacter", BABY}};
+    int hats = 0;
+    int glasses = 0;
+    int backs = 0;
+    for (const ItemData& kind : AllItems()) {
+        if (!kind.canPutHead && !kind.canPutFace && !kind.canPutBody) continue;
+        Engine::Transform* thing = Engine::Instantiate(*TemplateOf(MODEL_PREFIX + kind.model))->GetTransform();
+        const auto* box = thing->Find("Model") ? BoxOf(thing->Find("Model")) : nullptr;
+        ASSERT_TRUE(box) << kind.id;
+        const float height = box->GetSize().y * kind.scale;
+        const float width = box->GetSize().x * kind.scale;
+        for (const auto& [figureModel, prefix] : figures) {
+            const std::string where = kind.id + " on a " + figureModel;
+            Engine::Transform* figure =
+                Engine::Instantiate(*TemplateOf(MODEL_PREFIX + std::string(figureModel)))->GetTransform();
+            const Head head = HeadOf(*figure, model, sprites, prefix);
+            ASSERT_GT(head.width, 0) << where;
+            const auto [scale, lift] = HeadAttachPoint(*figure);
+            if (kind.canPutHead && kind.hideHair) {
+                const float bottom = lift + kind.putHeadY * scale;
+                EXPECT_GT(bottom, head.eyes + 0.05f) << where;
+                EXPECT_LT(bottom, head.top - 0.1f) << where;
+                EXPECT_GE(bottom + height * scale, head.top) << where;
+                EXPECT_GE(width * scale, 0.85f * head.width) << where;
+                ++hats;
+            }
+            if (kind.canPutFace) {
+                EXPECT_NEAR(lift + (kind.putFaceY + height / 2) * scale, head.eyes, 0.04f) << where;
+                EXPECT_GE(width * scale, head.eyesWidth) << where;
+                ++glasses;
+            }
+        }
+        if (!kind.canPutBody) continue;
+        // Only grown-ups wear things on the body.
+        Engine::Transform* adult =
+            Engine::Instantiate(*TemplateOf(MODEL_PREFIX + std::string("character")))->GetTransform();
+        const Engine::Transform* shoulder = adult->Find("Model/Body/RightHand");
+        const Engine::Transform* hip = adult->Find("Model/Body/RightLeg");
+        const Engine::Transform* neck = adult->Find("Model/Body/Head");
+        ASSERT_TRUE(shoulder && hip && neck) << kind.id;
+        const float top = kind.putBodyY + height;
+        EXPECT_GT(top, shoulder->GetPosition().y) << kind.id;
+        EXPECT_LT(top, neck->GetPosition().y + 0.25f) << kind.id;
+        EXPECT_GT(kind.putBodyY, hip->GetPosition().y) << kind.id;
+        EXPECT_TRUE(thing->Find("Model/Back")) << kind.id;
+        ++backs;
+    }
+    EXPECT_GE(hats, 3);
+    EXPECT_GE(glasses, 3);
+    EXPECT_GE(backs, 1);
 }
 
 }  // namespace

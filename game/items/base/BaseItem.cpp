@@ -41,12 +41,6 @@ bool IsPlaceType(BaseItem::AttachType type) {
     return type == AttachType::Place || type == AttachType::Sit || type == AttachType::LieLeftPlace;
 }
 
-bool IsLieType(BaseItem::AttachType type) {
-    using AttachType = BaseItem::AttachType;
-    return type == AttachType::LieLeft || type == AttachType::LieRight || type == AttachType::LieCenter ||
-           type == AttachType::LieCenterB;
-}
-
 // The live children but those given back to the map, and the stored links to children this run could not build.
 void PackNodes(BaseItem::Json& object, const char* key, const std::vector<DepthSystem*>& nodes,
                const std::vector<Main::Model::ChildNodeData>& stored) {
@@ -266,6 +260,11 @@ float BaseItem::GetHeight() const {
     return 0;
 }
 
+bool BaseItem::IsLieType(AttachType type) {
+    return type == AttachType::LieLeft || type == AttachType::LieRight || type == AttachType::LieCenter ||
+           type == AttachType::LieCenterB;
+}
+
 bool BaseItem::AttachItem(BaseItem* item, DepthType depthType, AttachType type, bool updatePosition) {
     if (!item || item->parentItem || item == this) return false;
     if (IsLieType(type) && !IsCharacterKind(item)) return false;
@@ -404,6 +403,8 @@ void BaseItem::CheckDontPutOtherSceneItem() {
         if (!child) continue;
         if (child->itemData().dontPutOtherScene && IsAnyCharacterKind(this)) {
             ReleaseAttachItem(child);
+            // It stays in the place, and not in the air where the hand was.
+            child->DropDown(child->GetPosition(), true);
         } else {
             child->CheckDontPutOtherSceneItem();
         }
@@ -435,11 +436,12 @@ void BaseItem::SetLayer(int layer, int mapId) {
 void BaseItem::ResetState() {
     if (archiveData->putParentItemIndex != 0) {
         BaseItem* owner = Scene::Instance()->GetItem(archiveData->putParentItemIndex);
-        if (owner && owner->archiveData->layer != Scene::LAYER_STORAGE_BOX) {
-            owner->AttachItem(this, static_cast<DepthType>(archiveData->putParentItemDepthType),
-                              static_cast<AttachType>(archiveData->putParentItemAttachType), true);
-        }
+        const bool takenBack = owner && owner->archiveData->layer != Scene::LAYER_STORAGE_BOX &&
+                               owner->AttachItem(this, static_cast<DepthType>(archiveData->putParentItemDepthType),
+                                                 static_cast<AttachType>(archiveData->putParentItemAttachType), true);
         ClearPutParent();
+        // Saved where the hand held it; without the hand it comes down like anything let go.
+        if (!takenBack) DropDown(GetPosition(), true);
     }
     ResetAngle();
     if (archiveData->resetPlace) {

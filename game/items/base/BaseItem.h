@@ -145,10 +145,10 @@ public:
 
     // Colliders of the item and of what it holds.
     virtual void SetAllCollidersEnabled(bool value);
-    // Every collider of every platform area.
-    void SetPlatformColliderEnable(bool value);
     virtual void SetColliderEnabled(bool value);
     virtual void SetChildsColliderEnabled(bool value);
+    // Every collider of every platform area.
+    void SetPlatformColliderEnable(bool value);
 
     // Contacts while dragged: other items' models, platform areas, trigger zones and, for characters, the box.
     void OnZoneEnter(Engine::BoxCollider2D* collider) override;
@@ -325,6 +325,8 @@ public:
     Engine::Ref<Engine::Transform> waterLine;
 
     // The item tree.
+    // The ways a character lies on a bed's lie point.
+    static bool IsLieType(AttachType type);
     virtual bool AttachItem(BaseItem* item, DepthType depthType, AttachType type, bool updatePosition);
     // A character's side of being seated or laid down: it takes the pose of the attach type, or answers false;
     // the base has no poses.

@@ -213,14 +213,14 @@ void BaseItem::SetAllCollidersEnabled(bool value) {
     SetChildsColliderEnabled(value);
 }
 
+void BaseItem::SetColliderEnabled(bool value) {
+    if (coll) coll->SetEnabled(value);
+}
+
 void BaseItem::SetPlatformColliderEnable(bool value) {
     for (const auto& platform : platforms) {
         if (platform) SetCollidersBelow(platform.Get(), value);
     }
-}
-
-void BaseItem::SetColliderEnabled(bool value) {
-    if (coll) coll->SetEnabled(value);
 }
 
 void BaseItem::SetChildsColliderEnabled(bool value) {

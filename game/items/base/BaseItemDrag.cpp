@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/math/Angle.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/const/PathConst.h"
@@ -22,14 +23,6 @@ constexpr float MODEL_OFFSET_SPEED = 4;
 constexpr int DRAG_EFFECT_IN_FRONT = 1;
 
 float Lerp(float from, float to, float t) { return from + (to - from) * t; }
-
-// Along the shorter way round.
-float LerpAngle(float from, float to, float t) {
-    float delta = std::fmod(to - from, 360.0f);
-    if (delta < 0) delta += 360;
-    if (delta > 180) delta -= 360;
-    return from + delta * std::clamp(t, 0.0f, 1.0f);
-}
 
 float MoveTowards(float current, float target, float maxStep) {
     if (std::fabs(target - current) <= maxStep) return target;
@@ -119,7 +112,9 @@ void BaseItem::PlayDragRotateAnim(bool isBack) {
 }
 
 void BaseItem::CalculateModelOffset(bool isLeft) {
-    targetModelOffsetX = coll->GetSize().x * (isLeft ? 0.5f : -0.5f) - coll->GetOffset().x;
+    // A mirrored item turns over onto its other side, so the model shifts the other way to rest on the surface.
+    const bool mirrored = GetTransform()->GetLocalScale().x < 0;
+    targetModelOffsetX = coll->GetSize().x * (isLeft != mirrored ? 0.5f : -0.5f) - coll->GetOffset().x;
     targetModelOffsetY = originalModelOffsetY - coll->GetSize().y * 0.5f;
 }
 
@@ -138,7 +133,7 @@ void BaseItem::TickRotateAnim() {
         rotateAnimType = RotateAnimType::Static;
         curAngle = targetAngle;
     } else {
-        curAngle = LerpAngle(curAngle, targetAngle, Engine::Time::GetDeltaTime() * ROTATION_RATE);
+        curAngle = Engine::LerpAngle(curAngle, targetAngle, Engine::Time::GetDeltaTime() * ROTATION_RATE);
     }
     SetLocalRotation(curAngle);
 }

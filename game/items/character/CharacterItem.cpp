@@ -122,7 +122,23 @@ void CharacterItem::AddTriggerZones() {
 void CharacterItem::AddTriggerZone(Engine::Transform* node, ItemComponentTrigger::Type zoneType) {
     if (!node) return;
     node->GetGameObject()->SetLayer(Const::LayerConst::ITEM_COMPONENT);
-    node->GetGameObject()->AddComponent<ItemComponentTrigger>()->Init(this, zoneType, {}, {}, {});
+    // Head, face and body only take items; the mouth only notices them.
+    const bool notices =
+        zoneType != TriggerType::Head && zoneType != TriggerType::Face && zoneType != TriggerType::Body;
+    const bool takes = zoneType != TriggerType::Mouth;
+    ItemComponentTrigger::Callback enter;
+    ItemComponentTrigger::Callback exit;
+    ItemComponentTrigger::AttachCallback attach;
+    if (notices) {
+        enter = [this](BaseItem* item, ItemComponentTrigger* zone) { OnComponentEnterTrigger(item, zone); };
+        exit = [this](BaseItem* item, ItemComponentTrigger* zone) { OnComponentExitTrigger(item, zone); };
+    }
+    if (takes) {
+        attach = [this](BaseItem* item, ItemComponentTrigger* zone) {
+            return OnComponentAttachItemTrigger(item, zone);
+        };
+    }
+    node->GetGameObject()->AddComponent<ItemComponentTrigger>()->Init(this, zoneType, enter, exit, attach);
 }
 
 void CharacterItem::ApplyRecord() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/math/Vector.h"
@@ -75,8 +77,6 @@ public:
     static constexpr float CURE_TIME = 1;
     static constexpr float BLINK_MIN_TIME = 7;
     static constexpr float BLINK_MAX_TIME = 12;
-    static constexpr float BABY_BLINK_MIN_TIME = 3;
-    static constexpr float BABY_BLINK_MAX_TIME = 6;
     // The sparkle of a cure, above the character's origin; a baby's is lower.
     static constexpr float CURE_SPARKLE_Y = 2;
     static constexpr float BABY_CURE_SPARKLE_Y = 0.5f;
@@ -109,6 +109,35 @@ public:
     void ResetComponentState() override;
     void SetComponentTriggerEnabled(bool value) override;
     void SetColliderEnabled(bool value) override;
+
+    // Holding, wearing, sitting and lying: the zones' callbacks, what hangs on the parts and where a released
+    // character goes.
+    static constexpr int LIE_LEFT_ANGLE = 90;
+    // How a bed of the lie type lays a character down; none for a lie type of no known kind.
+    static std::optional<AttachType> LieAttachType(std::uint8_t lieType);
+    bool CanPutHead(const BaseItem* item) const override;
+    bool CanPutFace() const override;
+    bool CanPutHand() const override;
+    // Not for a child.
+    bool CanPutBody() const override;
+    void OnComponentEnterTrigger(BaseItem* item, ItemComponentTrigger* trigger);
+    void OnComponentExitTrigger(BaseItem* item, ItemComponentTrigger* trigger);
+    // The part the item now hangs on, or null when the zone does not take it.
+    Engine::Transform* OnComponentAttachItemTrigger(BaseItem* item, ItemComponentTrigger* trigger);
+    bool AttachItem(BaseItem* item, DepthType depthType, AttachType attachType, bool updatePosition) override;
+    void OnAttachItemComplete(bool updatePosition) override;
+    void ReleaseAttachItem(BaseItem* item) override;
+    // Taken off its seat or bed, the character wakes.
+    void OnReleaseAttachItem(BaseItem* oldParent) override;
+    // The storage box, the first seat under the left leg (else the right), a bed under it, then the base rule.
+    void CheckColls() override;
+    int CalculateAngle() override;
+    // On the ride-on toy the rider is drawn at the toy's depth.
+    void UpdateFrontDepth() override;
+    // The limbs of one side, and the back hair, go behind the body while the character rides sideways.
+    void SetHalfSideToBack(bool toBack, bool isLeft);
+    // Whether a bandage may go on the part of the zone; one for head and face together.
+    bool CanUseBandage(const ItemComponentTrigger* trigger) const;
 
     // The record.
     void PackData(Json& object) override;
@@ -145,6 +174,13 @@ public:
     Engine::Vector2 lastMovePos{NO_MOVE_POS, NO_MOVE_POS};
 
 protected:
+    // The zones of the parts the character has, in the order the drop resolution meets them.
+    void AddTriggerZones();
+    Engine::Transform* FindPart(const std::string& path) const;
+    // Falls or eases from where it was let go to where the seat it is attached to seats it, its sit height below:
+    // the sit point, or a surface of a seat of any other sit type.
+    void LandOnSeat(const BaseItem& seat);
+
     // Where a change shows its smoke and its sparkle, from the character's origin.
     struct ChangeEffects {
         Engine::Vector2 smoke;
@@ -169,12 +205,10 @@ private:
     bool RefusesRecord() const;
     void BuildParts();
     void LogMissingParts() const;
-    void AddTriggerZones();
     void AddTriggerZone(Engine::Transform* node, ItemComponentTrigger::Type zoneType);
     void ApplyRecord();
     bool HasRightLegPantsHidden(int pantsId) const;
     void SetRightLowerLegShown(bool value);
-    Engine::Transform* FindPart(const std::string& path) const;
     // The highest top of the items worn on the head or the face.
     float WornItemsTop(float height) const;
 
@@ -182,6 +216,32 @@ private:
     bool HasCurableTint() const;
     void Cure();
     void ShowCureSparkle() const;
+
+    // Holding, wearing, sitting and lying.
+    Character::Hand* HandOf(ItemComponentTrigger::Type zone) const;
+    Character::Leg* LegOf(ItemComponentTrigger::Type zone) const;
+    Character::Hand* HandOf(AttachType attachType) const;
+    Character::Leg* LegOf(AttachType attachType) const;
+    // A seat with a sit type of its own that takes the character.
+    bool TakesSeat(const BaseItem& seat) const;
+    void UpdateLegsReadyToSit();
+    // Hangs the item on its part, hiding what it covers; false when the part does not take it.
+    bool HangOnPart(BaseItem& item, AttachType attachType, bool updatePosition);
+    bool TakeInHand(BaseItem& item, Character::Hand* hand, bool updatePosition);
+    void PutOnHead(BaseItem& item, AttachType attachType, bool updatePosition);
+    void PutOnHand(BaseItem& item, Character::Hand* hand, bool updatePosition);
+    void PutOnLeg(BaseItem& item, Character::Leg* leg, bool updatePosition);
+    void HangOn(BaseItem& item, Engine::Transform* anchor);
+    // Shows again what the item covered, unless another item on the same part covers it too.
+    void UncoverPart(BaseItem& item);
+    void ReleaseFromHand(BaseItem& item, Character::Hand& hand);
+    // Whether another item attached in one of the ways has the flag.
+    bool OtherChildHides(const BaseItem& item, std::initializer_list<AttachType> attachTypes,
+                         bool ItemData::*flag) const;
+    bool HasBandageAs(std::initializer_list<AttachType> attachTypes) const;
+    bool GoIntoStorageBox();
+    bool SitOnCandidate();
+    bool LieOnBed();
 };
 
 }  // namespace Game::Component

@@ -16,6 +16,10 @@ namespace Game::Main::Model {
 struct ItemData {
     // A hand that takes an upright kind keeps its default pose instead of gripping.
     enum class HOLD_TYPE : std::uint8_t { Upright = 1 };
+    // The hand whose side turns a held item away from the front.
+    enum class HOLD_FLIP : std::uint8_t { Normal = 0, LeftFlip = 1, RightFlip = 2 };
+    // A seat hangs its sitter on its sit point, lets it land on its platform, or eases it to its sit point.
+    enum class SIT_TYPE : std::uint8_t { Point = 1, Platform = 2, PointLocal = 3 };
 
     // What the kind is; the model names its template in the item bundles.
     std::string id;

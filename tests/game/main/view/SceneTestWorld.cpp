@@ -110,7 +110,7 @@ SceneTestWorld::Json SceneTestWorld::PlatformArea(float y, float width, bool wit
 }
 
 void SceneTestWorld::StartGame() {
-    bundles.WriteManifest({});
+    bundles.WriteManifest(bundleDependencies);
     bundles.WriteFontBundle();
     WriteTemplate("prefabs/model/characterresmodel", "characterresmodel.prefab",
                   Node("characterresmodel", Json::array()));
@@ -252,11 +252,13 @@ void SceneTestWorld::WriteModels() const {
         if (extra != modelChildren.end()) modelNode["children"] = AsList(extra->second);
         auto components = modelComponents.find(model);
         if (components != modelComponents.end()) {
-            for (const Json& component : components->second) modelNode["components"].push_back(component);
+            for (const auto& component : AsList(components->second)) modelNode["components"].push_back(component);
         }
+        Json root = {{"name", model}, {"children", Json::array({modelNode})}};
+        auto own = rootComponents.find(model);
+        if (own != rootComponents.end()) root["components"] = AsList(own->second);
         auto lists = modelSpriteLists.find(model);
-        WriteTemplate("prefabs/model/" + model, model + ".prefab",
-                      {{"name", model}, {"children", Json::array({modelNode})}},
+        WriteTemplate("prefabs/model/" + model, model + ".prefab", root,
                       lists == modelSpriteLists.end() ? SpriteLists{} : lists->second);
     }
 }

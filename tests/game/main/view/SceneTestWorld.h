@@ -95,11 +95,15 @@ protected:
     std::map<std::string, float> modelHeights;
     // Extra nodes under a model's "Model", by model name.
     std::map<std::string, Json> modelChildren;
-    // Extra components on a model's "Model", by model name.
+    // Extra components on a model's "Model" after its own collider, by model name.
     std::map<std::string, Json> modelComponents;
+    // Components on a model's root, the item's own object, by model name.
+    std::map<std::string, Json> rootComponents;
     // Sprite lists written beside a model's template, by model name.
     std::map<std::string, SpriteLists> modelSpriteLists;
     std::map<int, Json> maps;
+    // Bundles each bundle needs, as the manifest lists them.
+    BundleDependencies bundleDependencies;
     Json storageBoxItems = Json::array();
     std::vector<std::string> skippedBundles;
     // Start-up makes the scene controller; scene tests drop it and build scenes themselves.

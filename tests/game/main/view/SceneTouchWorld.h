@@ -39,10 +39,17 @@ protected:
     // The same item answering through the item class Kind; its model is 1 wide and this high, on the item's origin.
     template <typename Kind>
     Kind* AddItemAs(const std::string& kindId, float x, float y, float height = 1) {
-        auto* item = NewItemObject(kindId, height)->AddComponent<Kind>();
+        return AddItemOn<Kind>(NewItemObject(kindId, height), kindId, x, y);
+    }
+    // The item class Kind on an object made by NewItemObject and given more by the test before the item starts.
+    template <typename Kind>
+    Kind* AddItemOn(Engine::GameObject* root, const std::string& kindId, float x, float y) {
+        auto* item = root->AddComponent<Kind>();
         PlaceNewItem(item, kindId, x, y);
         return item;
     }
+    // A root with "Model" carrying a box collider 1 wide and this high, on the root's origin.
+    static Engine::GameObject* NewItemObject(const std::string& kindId, float height);
 
     // Screen pixels of a world point, and of the centre of an item's model.
     static Engine::Vector2 ScreenOf(Engine::Vector2 world);
@@ -63,7 +70,6 @@ protected:
     void SlideBoxOpen();
 
 private:
-    static Engine::GameObject* NewItemObject(const std::string& kindId, float height);
     void PlaceNewItem(BaseItem* item, const std::string& kindId, float x, float y);
 };
 
