@@ -231,7 +231,10 @@ bool Tour::DragAndPan(const Place& place) {
 bool Tour::DropsInPlace(const Place& place) {
     if (place.mapId == DRAG_MAP_ID) return CombineAtHome() && ThrowAwayAtHome() && PutOnTheShelfAtHome();
     if (place.mapId == PARK_MAP_ID) return PutIntoThePond() && TapTheParkToys();
-    if (place.mapId == CLINIC_MAP_ID) return LieDownInTheClinic() && PlatformsInClinicAndSalon();
+    if (place.mapId == CLINIC_MAP_ID) {
+        return LieDownInTheClinic() && PlatformsInClinicAndSalon() && TouchTheBaby() && LayTheBabyInItsCot();
+    }
+    if (place.mapId == BOX_MAP_ID) return CreatorsInShop(place);
     return true;
 }
 
@@ -441,9 +444,13 @@ bool Tour::Stroke(float pixels, float screenY) {
 bool Tour::TapItem(const std::string& kindId) {
     BaseItem* item = Scene::Instance()->GetItemById(kindId);
     if (!item || !item->model) return Fail("tapping " + kindId + ": no such item in the scene");
-    if (!PanTo(item->GetPosition().x)) return false;
-    const std::optional<Engine::Vector2> point = UncoveredPoint(*item);
-    if (!point) return Fail("tapping " + kindId + ": other items cover it");
+    return TapOn(*item);
+}
+
+bool Tour::TapOn(BaseItem& item) {
+    if (!PanTo(item.GetPosition().x)) return false;
+    const std::optional<Engine::Vector2> point = UncoveredPoint(item);
+    if (!point) return Fail("tapping " + item.itemData().id + ": other items cover it");
     TapAt(ScreenOf({point->x, point->y, 0}));
     return true;
 }

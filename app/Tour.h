@@ -80,6 +80,7 @@ public:
     bool PanTo(float cameraX);
     // A tap on a point of the first item of the kind that no other item covers, panned into view first.
     bool TapItem(const std::string& kindId);
+    bool TapOn(Game::Component::BaseItem& item);
     // The item of the kind nearest the point; with onlyFree, only one that hangs on no other item.
     static Game::Component::BaseItem* NearestItem(const std::string& kindId, Engine::Vector2 point, bool onlyFree);
     // Where released items go, with a picture after each: at home the apple slices onto the cup (apple juice),
@@ -99,6 +100,15 @@ public:
     bool DropItemOnto(Game::Component::BaseItem& item, Engine::Vector2 target);
     // The item a finger holds is carried until its origin is over the target and let go; the drop settles.
     bool CarryOnto(Game::Component::BaseItem& item, Engine::Vector2 target);
+
+    // Creators in the shop, with a picture after each: the gumball machine tapped, its gumball wrapped on the
+    // gift-wrapping table, the gift opened on the floor, and the basket's bread thrown away and found again after
+    // a visit elsewhere; the camera goes back to where it was.
+    bool CreatorsInShop(const Place& place);
+    bool TapTheGumballMachine();
+    bool WrapTheGumball();
+    bool OpenTheGift();
+    bool RefillTheBreadBasket(const Place& place);
 
     // The storage box's button is a world object, tapped where the camera shows it; the slide is waited out and
     // at least three stacked characters must be in view.
@@ -143,6 +153,11 @@ public:
     bool DressTheCharacter();
     bool GiveTheCharacterACup();
     bool SeatTheCharacter();
+
+    // The baby, in the clinic: a finger takes it from its chair and it smiles, and let go it sits down again; then
+    // it is carried into its cot, where it lies down turned on its side and sleeps. A picture after each.
+    bool TouchTheBaby();
+    bool LayTheBabyInItsCot();
 
     // The item taken last; 0 before any.
     std::uint32_t GetTakenIndex() const { return draggedIndex; }

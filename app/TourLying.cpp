@@ -2,11 +2,13 @@
 #include <limits>
 
 #include "app/Tour.h"
+#include "game/items/character/CharacterItem.h"
 #include "game/main/view/Scene.h"
 
 namespace {
 
 using Game::Component::BaseItem;
+using Game::Component::CharacterItem;
 
 // A character is let go with its feet this far under a seat's point, so that its legs touch the seat...
 constexpr float SEAT_DROP_DEPTH = 0.5f;
@@ -14,6 +16,11 @@ constexpr float SEAT_DROP_DEPTH = 0.5f;
 constexpr float BED_DROP_HEIGHT = 0.4f;
 
 bool IsLying(const BaseItem& item) { return BaseItem::IsLieType(item.attachType); }
+
+// A bed a grown-up lies on: a baby's cot allows lying too, but by a lie type only babies take.
+bool LaysDownGrownUps(const BaseItem& item) {
+    return item.CanLie() && CharacterItem::LieAttachType(item.itemData().lieType).has_value();
+}
 
 // The item of the scene that answers the test nearest the point.
 BaseItem* NearestWhere(Engine::Vector2 point, const std::function<bool(const BaseItem&)>& fits) {
@@ -42,7 +49,7 @@ bool Tour::LieDownInTheClinic() {
         return item.itemData().canSit && item.itemData().sitType != 0 && item.CanSit(sleeper);
     });
     BaseItem* bed = seat ? NearestWhere(seat->GetPosition().XY(),
-                                        [&](const BaseItem& item) { return &item != home && item.CanLie(); })
+                                        [&](const BaseItem& item) { return &item != home && LaysDownGrownUps(item); })
                          : nullptr;
     if (!bed) return Fail("lying down: no free seat and other bed in the clinic");
     if (!PanTo(homePoint.x) || !Shoot("scene4-in-bed")) return false;

@@ -220,9 +220,9 @@ bool Tour::DropOntoZone(BaseItem& item, const Engine::Transform* zone, int frame
 }
 
 bool Tour::Reach(const BaseItem& item) {
-    const BaseItem* holder = item.parentItem.Get();
+    BaseItem* holder = item.parentItem.Get();
     if (item.coll->IsEnabled() || !holder) return true;
-    return TapItem(holder->itemData().id) &&
+    return TapOn(*holder) &&
            WaitUntil("opening the " + holder->itemData().id + " to reach the " + item.itemData().id,
                      [&item] { return item.coll->IsEnabled(); });
 }

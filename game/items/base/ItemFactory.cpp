@@ -18,9 +18,15 @@
 #include "game/items/base/kinds/DragHorizontalMoveItem.h"
 #include "game/items/base/kinds/DragModelItem.h"
 #include "game/items/base/kinds/IDPlatformItem.h"
+#include "game/items/base/kinds/ItemCreatorCItem.h"
+#include "game/items/base/kinds/ItemCreatorItem.h"
+#include "game/items/base/kinds/PackerItem.h"
+#include "game/items/base/kinds/PackingBoxItem.h"
 #include "game/items/base/kinds/PlaceCharacterItem.h"
 #include "game/items/base/kinds/RotateItem.h"
 #include "game/items/base/kinds/ScriptTypePlatformItem.h"
+#include "game/items/character/BabyClothingItem.h"
+#include "game/items/character/BabyItem.h"
 #include "game/items/character/CharacterItem.h"
 #include "game/items/platform/TrashcanItem.h"
 #include "game/items/water/WaterItem.h"
@@ -50,8 +56,8 @@ const std::map<int, ItemFactory::Creator>& Creators() {
         {ItemScriptTypeConst::PLACE_CHARACTER_ITEM, &Add<PlaceCharacterItem>},
         {ItemScriptTypeConst::PUSH_PULL_CABINET, &Add<BaseItem>},
         {ItemScriptTypeConst::FOOD, &Add<BaseItem>},
-        {ItemScriptTypeConst::PACKER, &Add<BaseItem>},
-        {ItemScriptTypeConst::PACKING_BOX, &Add<BaseItem>},
+        {ItemScriptTypeConst::PACKER, &Add<PackerItem>},
+        {ItemScriptTypeConst::PACKING_BOX, &Add<PackingBoxItem>},
         {ItemScriptTypeConst::CUP, &Add<BaseItem>},
         {ItemScriptTypeConst::WATER, &Add<WaterItem>},
         {ItemScriptTypeConst::TREASURE_KEY, &Add<BaseItem>},
@@ -83,11 +89,11 @@ const std::map<int, ItemFactory::Creator>& Creators() {
         {ItemScriptTypeConst::BURN, &Add<BaseItem>},
         {ItemScriptTypeConst::BEVERAGE, &Add<BaseItem>},
         {ItemScriptTypeConst::WASHING_MACHINE, &Add<BaseItem>},
-        {ItemScriptTypeConst::ITEM_CREATOR, &Add<BaseItem>},
+        {ItemScriptTypeConst::ITEM_CREATOR, &Add<ItemCreatorItem>},
         {ItemScriptTypeConst::WATERPOT, &Add<BaseItem>},
         {ItemScriptTypeConst::ROTATE_ITEM, &Add<RotateItem>},
         {ItemScriptTypeConst::BANDAGE, &Add<BaseItem>},
-        {ItemScriptTypeConst::BABY, &Add<BaseItem>},
+        {ItemScriptTypeConst::BABY, &Add<BabyItem>},
         {ItemScriptTypeConst::CLOCK_B, &Add<BaseItem>},
         {ItemScriptTypeConst::CREDIT_CARD, &Add<BaseItem>},
         {ItemScriptTypeConst::PAINT_BRUSH, &Add<BaseItem>},
@@ -96,7 +102,7 @@ const std::map<int, ItemFactory::Creator>& Creators() {
         {ItemScriptTypeConst::BABY_BED, &Add<BaseItem>},
         {ItemScriptTypeConst::RIDE, &Add<BaseItem>},
         {ItemScriptTypeConst::TISSUE_BOX_B, &Add<BaseItem>},
-        {ItemScriptTypeConst::BABY_CLOTHING, &Add<BaseItem>},
+        {ItemScriptTypeConst::BABY_CLOTHING, &Add<BabyClothingItem>},
         {ItemScriptTypeConst::ELEVATOR_BUTTON, &Add<BaseItem>},
         {ItemScriptTypeConst::DOUBLE_DOOR_CABINET, &Add<BaseItem>},
         {ItemScriptTypeConst::SPEAKER_B, &Add<BaseItem>},
@@ -106,7 +112,7 @@ const std::map<int, ItemFactory::Creator>& Creators() {
         {ItemScriptTypeConst::COMB, &Add<BaseItem>},
         {ItemScriptTypeConst::CLICK_SWING, &Add<ClickSwingItem>},
         {ItemScriptTypeConst::EGG_MACHINE, &Add<BaseItem>},
-        {ItemScriptTypeConst::ITEM_CREATOR_C, &Add<BaseItem>},
+        {ItemScriptTypeConst::ITEM_CREATOR_C, &Add<ItemCreatorCItem>},
         {ItemScriptTypeConst::DISH, &Add<BaseItem>},
         {ItemScriptTypeConst::DRAG_HORIZONTAL_MOVE, &Add<DragHorizontalMoveItem>},
         {ItemScriptTypeConst::DRAWER, &Add<BaseItem>},

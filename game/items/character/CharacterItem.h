@@ -74,8 +74,6 @@ public:
     static constexpr float CURE_TIME = 1;
     static constexpr float BLINK_MIN_TIME = 7;
     static constexpr float BLINK_MAX_TIME = 12;
-    static constexpr float BABY_BLINK_MIN_TIME = 3;
-    static constexpr float BABY_BLINK_MAX_TIME = 6;
     // The sparkle of a cure, above the character's origin; a baby's is lower.
     static constexpr float CURE_SPARKLE_Y = 2;
     static constexpr float BABY_CURE_SPARKLE_Y = 0.5f;
@@ -164,6 +162,14 @@ public:
     // (-100, -100) until the first move.
     Engine::Vector2 lastMovePos{NO_MOVE_POS, NO_MOVE_POS};
 
+protected:
+    // The zones of the parts the character has, in the order the drop resolution meets them.
+    void AddTriggerZones();
+    Engine::Transform* FindPart(const std::string& path) const;
+    // Falls or eases from where it was let go to where the seat it is attached to seats it, its sit height below:
+    // the sit point, or a surface of a seat of any other sit type.
+    void LandOnSeat(const BaseItem& seat);
+
 private:
     static constexpr float NO_MOVE_POS = -100;
     // A horizontal step up to this long gives no sideways swing.
@@ -173,12 +179,10 @@ private:
     bool RefusesRecord() const;
     void BuildParts();
     void LogMissingParts() const;
-    void AddTriggerZones();
     void AddTriggerZone(Engine::Transform* node, ItemComponentTrigger::Type zoneType);
     void ApplyRecord();
     bool HasRightLegPantsHidden(int pantsId) const;
     void SetRightLowerLegShown(bool value);
-    Engine::Transform* FindPart(const std::string& path) const;
     // The highest top of the items worn on the head or the face.
     float WornItemsTop(float height) const;
 
@@ -211,7 +215,6 @@ private:
     bool HasBandageAs(std::initializer_list<AttachType> attachTypes) const;
     bool GoIntoStorageBox();
     bool SitOnCandidate();
-    void LandOnSeat(BaseItem& seat);
     bool LieOnBed();
 };
 

@@ -68,7 +68,7 @@ bool CharacterItem::TakesSeat(const BaseItem& seat) const {
     return known && seat.CanSit(this);
 }
 
-void CharacterItem::LandOnSeat(BaseItem& seat) {
+void CharacterItem::LandOnSeat(const BaseItem& seat) {
     const Engine::Vector2 position = GetPosition().XY();
     const Engine::Vector2 seatHeight{0, sitY};
     switch (static_cast<SitType>(seat.itemData().sitType)) {
@@ -81,7 +81,7 @@ void CharacterItem::LandOnSeat(BaseItem& seat) {
             MoveToLocalPosition({0, -sitY});
             return;
         }
-        case SitType::Platform: {
+        default: {
             const PlacePointData found = CheckPlatform(position + seatHeight, PHYSICS_LAYER_PLATFORM_SURFACE,
                                                        seat.GetPlatform(), false, true, 0, false);
             const Engine::Vector2 landing =

@@ -62,9 +62,7 @@ void CharacterItem::TickParts() {
 }
 
 void CharacterItem::ResetBlinkTime() {
-    Engine::Random& random = Engine::Random::Main();
-    blinkTime = type == Type::Baby ? random.RangeInclusive(BABY_BLINK_MIN_TIME, BABY_BLINK_MAX_TIME)
-                                   : random.RangeInclusive(BLINK_MIN_TIME, BLINK_MAX_TIME);
+    blinkTime = Engine::Random::Main().RangeInclusive(BLINK_MIN_TIME, BLINK_MAX_TIME);
 }
 
 void CharacterItem::TickBlink() {

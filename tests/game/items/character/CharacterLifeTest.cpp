@@ -8,6 +8,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "game/items/character/BabyItem.h"
 #include "game/items/character/CharacterItem.h"
 #include "game/managers/AudioManager.h"
 #include "tests/game/items/character/CharacterTestWorld.h"
@@ -23,12 +24,6 @@ using Json = nlohmann::ordered_json;
 constexpr float QUARTER = 0.25f;
 constexpr float NO_BLINK = 1000;
 constexpr float FLOOR_Y = 1;
-
-// The baby's own class comes later; until then a character of the baby kind stands in for it.
-class BabyStandIn : public CharacterItem {
-public:
-    BabyStandIn() { type = Type::Baby; }
-};
 
 // A seat that notes what its children tell it.
 class ListeningSeat : public BaseItem {
@@ -223,7 +218,7 @@ TEST_F(CharacterLifeTest, TheBlinkTimerIsArmedAtTheStartAndAgainAfterEachBlink) 
     const Case cases[] = {
         {"adult", [this] { return AddCharacter("adult", 3, FLOOR_Y); }, 7, 12},
         {"child", [this] { return AddCharacter("kid", 3, FLOOR_Y); }, 7, 12},
-        {"baby", [this] { return AddItemAs<BabyStandIn>("baby", 3, FLOOR_Y); }, 3, 6},
+        {"baby", [this] { return AddItemAs<BabyItem>("baby", 3, FLOOR_Y); }, 3, 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -330,7 +325,7 @@ class CureSparkleTest : public CharacterLifeTest, public ::testing::WithParamInt
 TEST_P(CureSparkleTest, TheSparkleOfACureShowsAboveTheCharacter) {
     const SparkleCase& c = GetParam();
     CharacterItem* character =
-        Calm(c.kind == "baby" ? AddItemAs<BabyStandIn>("baby", 16, FLOOR_Y) : AddCharacter(c.kind, 16, FLOOR_Y));
+        Calm(c.kind == "baby" ? AddItemAs<BabyItem>("baby", 16, FLOOR_Y) : AddCharacter(c.kind, 16, FLOOR_Y));
     ASSERT_NE(character, nullptr);
     FallIllAndTakeAPill(character);
     Frames(3, QUARTER);

@@ -17,6 +17,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+const std::string CHILD = AssetBundleManager::CHILD_RES_PREFIX;
+const std::string BABY = AssetBundleManager::BABY_RES_PREFIX;
+
 const Json COLLIDER = {{"type", "BoxCollider2D"}, {"fields", {{"size", {0.3, 0.3}}}}};
 
 using Children = std::vector<Json>;
@@ -127,7 +130,10 @@ void CharacterTestWorld::AddRows(const std::string& prefix) {
 
 void CharacterTestWorld::AddBodyRow(const std::string& key, float x, float y, int spriteHeight) {
     bodies.push_back({key, 0, key + "_s", x, y});
-    const std::string word = key.starts_with("child_") ? key.substr(6) : key;
+    std::string word = key;
+    for (const std::string& prefix : {CHILD, BABY}) {
+        if (word.starts_with(prefix)) word = word.substr(prefix.size());
+    }
     auto& list = word.find("Hair") != std::string::npos ? hair
                  : word.starts_with("brow") || word.starts_with("eye") || word.starts_with("nose") ||
                          word.starts_with("mouth") || word.starts_with("feature")
@@ -141,11 +147,18 @@ void CharacterTestWorld::BuildCharacters(const Json& placements) {
     StartGame();
     AssetBundleManager* bundles = AssetBundleManager::Instance();
     for (const auto& sprite : clothing) {
-        (sprite->GetName().starts_with("child_") ? bundles->childClothingSprites : bundles->clothingSprites)
+        const std::string& name = sprite->GetName();
+        (name.starts_with(CHILD)  ? bundles->childClothingSprites
+         : name.starts_with(BABY) ? bundles->babyClothingSprites
+                                  : bundles->clothingSprites)
             .push_back(sprite);
     }
     for (const auto& sprite : faces) {
-        (sprite->GetName().starts_with("child_") ? bundles->childFaceSprites : bundles->faceSprites).push_back(sprite);
+        const std::string& name = sprite->GetName();
+        (name.starts_with(CHILD)  ? bundles->childFaceSprites
+         : name.starts_with(BABY) ? bundles->babyFaceSprites
+                                  : bundles->faceSprites)
+            .push_back(sprite);
     }
     for (const auto& sprite : hair) {
         (sprite->GetName().starts_with("child_") ? bundles->childHairSprites : bundles->hairSprites).push_back(sprite);

@@ -49,8 +49,11 @@ protected:
     CharacterItem* AddCharacter(const std::string& kindId, float x, float y,
                                 const std::function<void(Game::Main::Model::ItemArchiveData&)>& change = {});
 
-private:
+    // The body, face, tops and pants rows of id 1 (tops also 2) and the face states for a resource prefix, with
+    // the sprites they name.
     void AddRows(const std::string& prefix);
+
+private:
     void AddBodyRow(const std::string& key, float x = 0.1f, float y = 0.2f, int spriteHeight = 100);
     std::vector<std::shared_ptr<Engine::Sprite>> clothing;
     std::vector<std::shared_ptr<Engine::Sprite>> faces;

@@ -239,8 +239,10 @@ void SceneTestWorld::WriteModels() const {
         if (components != modelComponents.end()) {
             for (const auto& component : AsList(components->second)) modelNode["components"].push_back(component);
         }
-        WriteTemplate("prefabs/model/" + model, model + ".prefab",
-                      {{"name", model}, {"children", Json::array({modelNode})}});
+        Json root = {{"name", model}, {"children", Json::array({modelNode})}};
+        auto own = rootComponents.find(model);
+        if (own != rootComponents.end()) root["components"] = AsList(own->second);
+        WriteTemplate("prefabs/model/" + model, model + ".prefab", root);
     }
 }
 

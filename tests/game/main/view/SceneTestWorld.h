@@ -94,6 +94,8 @@ protected:
     std::map<std::string, Json> modelChildren;
     // Extra components on a model's "Model" after its own collider, by model name.
     std::map<std::string, Json> modelComponents;
+    // Components on a model's root, the item's own object, by model name.
+    std::map<std::string, Json> rootComponents;
     std::map<int, Json> maps;
     // Bundles each bundle needs, as the manifest lists them.
     BundleDependencies bundleDependencies;
