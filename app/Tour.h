@@ -14,7 +14,7 @@
 namespace Engine {
 class Runner;
 class Transform;
-}
+}  // namespace Engine
 namespace Game::Component {
 class BaseItem;
 }

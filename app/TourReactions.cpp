@@ -222,9 +222,8 @@ bool Tour::DropOntoZone(BaseItem& item, const Engine::Transform* zone, int frame
 bool Tour::Reach(const BaseItem& item) {
     BaseItem* holder = item.parentItem.Get();
     if (item.coll->IsEnabled() || !holder) return true;
-    return TapOn(*holder) &&
-           WaitUntil("opening the " + holder->itemData().id + " to reach the " + item.itemData().id,
-                     [&item] { return item.coll->IsEnabled(); });
+    return TapOn(*holder) && WaitUntil("opening the " + holder->itemData().id + " to reach the " + item.itemData().id,
+                                       [&item] { return item.coll->IsEnabled(); });
 }
 
 bool Tour::HoldOver(BaseItem& item, Engine::Vector2 target) {
