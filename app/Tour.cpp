@@ -229,7 +229,8 @@ bool Tour::Play(const std::string& screenshotFolder) {
     for (const Place& place : PLACES) {
         if (!TapPlace(place) || !WaitForScene() || !Shoot("scene" + std::to_string(place.mapId)) ||
             !DragAndPan(place) || !DropsInPlace(place) || !DressingInPlace(place) || !StorageBoxInPlace(place) ||
-            !ContainersInPlace(place) || !CharacterThingsInPlace(place) || !TapGameBack() || !WaitForMap()) {
+            !ContainersInPlace(place) || !CharacterThingsInPlace(place) || !ReactionsInPlace(place) ||
+            !TapGameBack() || !WaitForMap()) {
             return false;
         }
     }
@@ -313,16 +314,26 @@ bool Tour::DropItemOnto(BaseItem& item, Engine::Vector2 target) {
             return Fail("dropping " + kind + ": it and " + Text(target) + " do not fit in one view");
         }
     }
+    return TakeForDrop(item) && CarryOnto(item, target);
+}
+
+bool Tour::TakeForDrop(BaseItem& item) {
+    const std::string kind = item.itemData().id;
     const std::optional<Engine::Vector2> grip = GripPoint(item);
     if (!grip) return Fail("dropping " + kind + ": other items cover it");
     fingerAt = ScreenOf({grip->x, grip->y, 0});
     Engine::Input::PointerDown(TOUCH_FINGER, fingerAt);
     runner.Frame(FRAME_DELTA);
     if (!item.isDrag) return Fail("dropping " + kind + ": it was not taken");
-    return CarryOnto(item, target);
+    return true;
 }
 
 bool Tour::CarryOnto(BaseItem& item, Engine::Vector2 target) {
+    AimAt(item, target);
+    return Release(item, DROP_SETTLE_FRAMES);
+}
+
+void Tour::AimAt(const BaseItem& item, Engine::Vector2 target) {
     // The lift of a taken item moves it off the finger, so the aim is corrected once it hangs still.
     for (int aim = 0; aim < DROP_AIMS; ++aim) {
         const Engine::Vector2 miss = target - item.GetPosition().XY();
@@ -330,9 +341,12 @@ bool Tour::CarryOnto(BaseItem& item, Engine::Vector2 target) {
         MoveFinger(ScreenOf({aimAt.x, aimAt.y, 0}), PULL_FRAMES);
         Frames(SETTLE_FRAMES);
     }
+}
+
+bool Tour::Release(const BaseItem& item, int frames) {
     const std::uint32_t index = item.GetIndex();
     Engine::Input::PointerUp(TOUCH_FINGER, fingerAt);
-    Frames(1 + DROP_SETTLE_FRAMES);
+    Frames(1 + frames);
     const BaseItem* left = Scene::Instance()->GetItem(index);
     if (left && left->isDrag) return Fail("dropping " + left->itemData().id + ": it is still held");
     return true;

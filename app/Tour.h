@@ -14,8 +14,9 @@
 
 namespace Engine {
 class Runner;
+class Transform;
 struct RaycastHit2D;
-}
+}  // namespace Engine
 namespace Game::Component {
 class BaseItem;
 class CharacterItem;
@@ -144,6 +145,17 @@ public:
     bool HoldTheMirror();
     bool PutTheFlowerInTheVase();
     bool TurnTheSign();
+    // Characters that react, at home: the grown-up of REACTING_CHARACTER is fed an apple (a picture while it chews),
+    // made ill with the toadstool and cured with a pill (pictures of the ill and the cured face), given a hat and
+    // glasses and a cup in a hand, then seated on the bench with all that on, with a picture of each. What is far
+    // away is carried with the camera scrolling at the screen's edge.
+    static constexpr const char* REACTING_CHARACTER = "character1";
+    bool FeedTheCharacter();
+    bool MakeTheCharacterIll();
+    bool CureTheCharacter();
+    bool DressTheCharacter();
+    bool GiveTheCharacterACup();
+    bool SeatTheCharacter();
 
     // The baby, in the clinic: a finger takes it from its chair and it smiles, and let go it sits down again; then
     // it is carried into its cot, where it lies down turned on its side and sleeps. A picture after each.
@@ -154,8 +166,8 @@ public:
     std::uint32_t GetTakenIndex() const { return draggedIndex; }
 
     // Dressing at home, with a picture after each change: garments of the wardrobe are let go on the adult at the
-    // table (tops on its body, pants and shoes on a leg) and on the child on the sofa (an outfit on its body, laid
-    // on the floor on the way); each time the garment worn before must lie at the wearer's feet.
+    // table (tops on its body, pants and shoes on a leg) and on the child on the sofa (an outfit on its body, the
+    // camera scrolling on the way); each time the garment worn before must lie at the wearer's feet.
     static constexpr const char* DRESSED_ADULT = "character1";
     static constexpr const char* DRESSED_CHILD = "character9";
     bool DressTheAdult();
@@ -205,6 +217,24 @@ private:
     // Characters' furniture and things: at home the seats (the beds are at the far end), in the clinic its
     // beds with the pill and the poisonous food; the camera then pans back.
     bool CharacterThingsInPlace(const Place& place);
+    // A finger goes down on a point of the item no other item covers and must take it.
+    bool TakeForDrop(Game::Component::BaseItem& item);
+    // The held item is carried until its origin is over the target; it stays held.
+    void AimAt(const Game::Component::BaseItem& item, Engine::Vector2 target);
+    // The finger lets the held item go and the frames pass; it must not be held any more.
+    bool Release(const Game::Component::BaseItem& item, int frames);
+    // Characters that react, at home: the steps in order, then the camera back where it was.
+    bool ReactionsInPlace(const Place& place);
+    // The item is taken and carried until its origin hangs over the target, held at the screen's edge while the
+    // camera scrolls until the target is in view; it stays held.
+    bool HoldOver(Game::Component::BaseItem& item, Engine::Vector2 target);
+    bool ScrollTowards(Engine::Vector2 target);
+    // A thing in a closed container is reached by tapping the container open.
+    bool Reach(const Game::Component::BaseItem& item);
+    // The eatable kind nearest the character is carried to its mouth and let go; the frames then pass.
+    bool FeedWith(const std::string& kind, int frames);
+    // The item is carried so that its collider's middle is over the zone's and let go; the frames then pass.
+    bool DropOntoZone(Game::Component::BaseItem& item, const Engine::Transform* zone, int frames);
     // At home: the adult and the child dressed, with their pictures.
     bool DressingInPlace(const Place& place);
     // The finger moves from where it is to the screen point over the frames, the held item following.

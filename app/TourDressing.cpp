@@ -1,12 +1,9 @@
 #include <cmath>
-#include <optional>
 #include <string>
 
 #include "app/Tour.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/const/LayerConst.h"
 #include "game/items/character/CharacterItem.h"
 #include "game/items/character/ClothingItem.h"
 #include "game/main/view/Scene.h"
@@ -22,17 +19,8 @@ using Game::Main::View::Scene;
 constexpr float AT_THE_FEET = 0.5f;
 // Shoes are let go this far above the wearer's origin, low enough to be put on.
 constexpr float SHOES_ABOVE_ORIGIN = 0.1f;
-// A garment farther than this from where it goes is first laid on the floor on the way, in steps of about this
-// length, each in a free spot of this size found within a few steps of this length around its aim.
-constexpr float ONE_CARRY = 6;
-constexpr int MAX_HOPS = 10;
-constexpr Engine::Vector2 SPOT_SIZE{0.8f, 1};
-constexpr float SPOT_STEP = 0.25f;
-constexpr int SPOT_STEPS = 12;
-constexpr int SPOT_MASK = (1 << Game::Const::LayerConst::ITEM) | (1 << Game::Const::LayerConst::PLATFORM_CHECK_AREA);
-constexpr int GROUND_MASK = 1 << BaseItem::PHYSICS_LAYER_GROUND;
-constexpr float SKY = 10;
-constexpr float SKY_TO_FLOOR = 20;
+// A garment falls and bounces to the wearer's feet within this.
+constexpr int DRESS_SETTLE_FRAMES = 120;
 
 CharacterItem* CharacterOfKind(const std::string& kind) {
     return dynamic_cast<CharacterItem*>(Scene::Instance()->GetItemById(kind));
@@ -56,29 +44,6 @@ bool LiesAtTheFeet(const std::string& kind, const CharacterItem& wearer) {
         if (std::fabs(at.x - feet.x) < AT_THE_FEET && at.y <= feet.y) return true;
     }
     return false;
-}
-
-// The top of the ground under x.
-std::optional<float> FloorAt(float x) {
-    const auto hits = Engine::Physics2D::RaycastAll({x, SKY}, {0, -1}, SKY_TO_FLOOR, GROUND_MASK);
-    if (hits.empty()) return std::nullopt;
-    return hits.front().point.y;
-}
-
-// A spot of the floor near x where nothing stands and nothing takes what is let go there.
-std::optional<Engine::Vector2> FreeFloorSpot(float x) {
-    for (int step = 0; step < SPOT_STEPS; ++step) {
-        for (const float side : {1.0f, -1.0f}) {
-            const float spotX = x + side * SPOT_STEP * static_cast<float>(step);
-            const std::optional<float> floor = FloorAt(spotX);
-            if (!floor) continue;
-            const Engine::Vector2 centre{spotX, *floor + SPOT_SIZE.y / 2};
-            if (Engine::Physics2D::BoxCastAll(centre, SPOT_SIZE, 0, {0, 0}, 0, SPOT_MASK).empty()) {
-                return Engine::Vector2{spotX, *floor};
-            }
-        }
-    }
-    return std::nullopt;
 }
 
 }  // namespace
@@ -110,15 +75,7 @@ bool Tour::DressTheChild() {
 bool Tour::PutOn(CharacterItem& wearer, const std::string& garment, Engine::Vector2 at, const std::string& old) {
     BaseItem* item = Scene::Instance()->GetItemById(garment);
     if (!item) return Fail("dressing: no " + garment + " at home");
-    for (int hop = 0; std::fabs(item->GetPosition().x - at.x) > ONE_CARRY; ++hop) {
-        const float from = item->GetPosition().x;
-        const std::optional<Engine::Vector2> spot = FreeFloorSpot(from + std::copysign(ONE_CARRY, at.x - from));
-        if (!spot || hop == MAX_HOPS) {
-            return Fail("dressing: no way on the floor from " + garment + " to " + wearer.itemData().id);
-        }
-        if (!DropItemOnto(*item, *spot)) return false;
-    }
-    if (!DropItemOnto(*item, at)) return false;
+    if (!HoldOver(*item, at) || !Release(*item, DRESS_SETTLE_FRAMES)) return false;
     if (!LiesAtTheFeet(old, wearer)) {
         return Fail("dressing " + wearer.itemData().id + " in " + garment + ": no " + old + " at its feet");
     }
