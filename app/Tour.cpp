@@ -204,8 +204,8 @@ std::optional<Engine::Vector2> Tour::GripPoint(const BaseItem& item) {
     });
 }
 
-std::optional<Engine::Vector2> Tour::PointOf(const BaseItem& item,
-                                             const std::function<bool(const std::vector<Engine::RaycastHit2D>&)>& takes) {
+std::optional<Engine::Vector2> Tour::PointOf(
+    const BaseItem& item, const std::function<bool(const std::vector<Engine::RaycastHit2D>&)>& takes) {
     if (!item.coll) return std::nullopt;
     const Engine::BoxCollider2D& box = *item.coll;
     for (int i = 0; i < SAMPLES_PER_SIDE * SAMPLES_PER_SIDE; ++i) {
@@ -229,8 +229,8 @@ bool Tour::Play(const std::string& screenshotFolder) {
     for (const Place& place : PLACES) {
         if (!TapPlace(place) || !WaitForScene() || !Shoot("scene" + std::to_string(place.mapId)) ||
             !DragAndPan(place) || !DropsInPlace(place) || !DressingInPlace(place) || !StorageBoxInPlace(place) ||
-            !ContainersInPlace(place) || !CharacterThingsInPlace(place) || !ReactionsInPlace(place) ||
-            !TapGameBack() || !WaitForMap()) {
+            !ContainersInPlace(place) || !CharacterThingsInPlace(place) || !ReactionsInPlace(place) || !TapGameBack() ||
+            !WaitForMap()) {
             return false;
         }
     }

@@ -20,7 +20,7 @@ struct RaycastHit2D;
 namespace Game::Component {
 class BaseItem;
 class CharacterItem;
-}
+}  // namespace Game::Component
 namespace Game::Main::View {
 class StorageBox;
 }

@@ -32,8 +32,7 @@ Engine::Vector2 CentreOf(const Engine::BoxCollider2D& box) {
 }
 
 const Engine::BoxCollider2D* BodyZone(const CharacterItem& character) {
-    return character.body ? character.body->transform->GetGameObject()->GetComponent<Engine::BoxCollider2D>()
-                          : nullptr;
+    return character.body ? character.body->transform->GetGameObject()->GetComponent<Engine::BoxCollider2D>() : nullptr;
 }
 
 bool LiesAtTheFeet(const std::string& kind, const CharacterItem& wearer) {

@@ -77,9 +77,8 @@ TEST_F(DressingEndToEndTest, ClothesChangedAtHomeStayOnAndOffTheCharactersAcross
     const Clothes childClothes = ClothesOf(*child);
     EXPECT_EQ(adultClothes, (Clothes{2, 2, 2, 2, "tops2"}));
     EXPECT_EQ(childClothes, (Clothes{3, 0, 0, 0, "child_tops3"}));
-    const auto worn = std::ranges::find_if(adult->childItems, [](const auto& item) {
-        return item && item->attachType == BaseItem::AttachType::Wear;
-    });
+    const auto worn = std::ranges::find_if(
+        adult->childItems, [](const auto& item) { return item && item->attachType == BaseItem::AttachType::Wear; });
     ASSERT_NE(worn, adult->childItems.end());
     const std::uint32_t wornIndex = (*worn)->GetIndex();
     const std::map<std::uint32_t, std::string> lying = LooseGarments();
@@ -99,7 +98,8 @@ TEST_F(DressingEndToEndTest, ClothesChangedAtHomeStayOnAndOffTheCharactersAcross
 
     // The red top lying at the adult's feet goes back on, and the green one comes off in its place.
     const auto* body = adult->body->transform->GetGameObject()->GetComponent<Engine::BoxCollider2D>();
-    const Engine::Vector2 bodyCentre = body->GetTransform()->TransformPoint({body->GetOffset().x, body->GetOffset().y, 0}).XY();
+    const Engine::Vector2 bodyCentre =
+        body->GetTransform()->TransformPoint({body->GetOffset().x, body->GetOffset().y, 0}).XY();
     ASSERT_TRUE(tour.PutOn(*adult, "tops1", bodyCentre - ClothingItem::TOPS_SHAPES.unfold.offset, "tops2"))
         << tour.GetFailure();
     EXPECT_EQ(adult->body->topsId, 1);

@@ -76,7 +76,10 @@ void ChildClothingItem::PackData(Json& object) {
 
 void ChildClothingItem::SetFoldSprite(int id) { look.SetFoldSprite(id); }
 
-void ChildClothingItem::SetState(State value) { look.SetState(*this, value, [this] { InitBody(); }, &SHAPES); }
+void ChildClothingItem::SetState(State value) {
+    look.SetState(
+        *this, value, [this] { InitBody(); }, &SHAPES);
+}
 
 void ChildClothingItem::CheckState() { SetState(GarmentLook::StateByParent(*this)); }
 

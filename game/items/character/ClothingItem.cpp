@@ -73,12 +73,13 @@ void ClothingItem::CheckColls() {
 
 bool ClothingItem::DressCharacter() {
     if (IsTops()) {
-        return GarmentLook::DressFirst(*this, {ZoneType::Body}, ItemScriptTypeConst::CHARACTER, [this](BaseItem& owner) {
-            auto* character = dynamic_cast<CharacterItem*>(&owner);
-            if (!character || !character->ChangeTops(this)) return false;
-            CheckState();
-            return true;
-        });
+        return GarmentLook::DressFirst(*this, {ZoneType::Body}, ItemScriptTypeConst::CHARACTER,
+                                       [this](BaseItem& owner) {
+                                           auto* character = dynamic_cast<CharacterItem*>(&owner);
+                                           if (!character || !character->ChangeTops(this)) return false;
+                                           CheckState();
+                                           return true;
+                                       });
     }
     return GarmentLook::DressFirst(*this, {ZoneType::LeftLeg, ZoneType::RightLeg}, ItemScriptTypeConst::CHARACTER,
                                    [this](BaseItem& owner) {
@@ -106,7 +107,10 @@ void ClothingItem::PackData(Json& object) {
 
 void ClothingItem::SetFoldSprite(int id) { look.SetFoldSprite(id); }
 
-void ClothingItem::SetState(State value) { look.SetState(*this, value, [this] { InitBody(); }, &Shapes()); }
+void ClothingItem::SetState(State value) {
+    look.SetState(
+        *this, value, [this] { InitBody(); }, &Shapes());
+}
 
 const GarmentLook::CollShapes& ClothingItem::Shapes() const { return IsTops() ? TOPS_SHAPES : PANTS_SHAPES; }
 

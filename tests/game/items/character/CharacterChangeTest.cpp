@@ -103,9 +103,10 @@ TEST_P(DressingChangeTest, TheNewGarmentDressesAndTheOldOneFallsToTheCharactersF
     Settle();
     ASSERT_NO_FATAL_FAILURE(ExpectLying(c.old, Y + c.dropBelow));
     if (c.garment.starts_with("tops")) {
-        // A worn top stays on the character, hidden.
+        // A worn top stays on the character's body, hidden.
         EXPECT_EQ(garment->parentItem.Get(), character);
         EXPECT_EQ(garment->attachType, BaseItem::AttachType::Wear);
+        EXPECT_EQ(garment->GetTransform()->GetParent(), character->body->transform.Get());
         EXPECT_FALSE(garment->GetGameObject()->IsActiveSelf());
     } else {
         EXPECT_EQ(removals->removed, std::vector<std::uint32_t>{index});
@@ -115,15 +116,14 @@ TEST_P(DressingChangeTest, TheNewGarmentDressesAndTheOldOneFallsToTheCharactersF
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, DressingChangeTest,
-    testing::Values(
-        ChangeCase{"AdultTops", "adult", "tops2", ZoneType::Body, "tops1", 0.86f, -0.48f, 1.2f, 1.0f,
-                   [](const CharacterItem& c) { return c.body->topsId; }},
-        ChangeCase{"ChildOutfit", "kid", "outfit2", ZoneType::Body, "outfit1", 0.36f, -0.4f, 0.4f, 0.4f,
-                   [](const CharacterItem& c) { return c.body->topsId; }},
-        ChangeCase{"AdultPants", "adult", "pants2", ZoneType::LeftLeg, "pants1", 0.86f, -0.4f, 0.4f, 0.4f,
-                   [](const CharacterItem& c) { return c.body->pantsId; }},
-        ChangeCase{"AdultShoes", "adult", "shoes2", ZoneType::RightLeg, "shoes1", 0, -0.5f, 0.6f, 0.2f,
-                   [](const CharacterItem& c) { return c.rightLeg->shoesId; }}),
+    testing::Values(ChangeCase{"AdultTops", "adult", "tops2", ZoneType::Body, "tops1", 0.86f, -0.48f, 1.2f, 1.0f,
+                               [](const CharacterItem& c) { return c.body->topsId; }},
+                    ChangeCase{"ChildOutfit", "kid", "outfit2", ZoneType::Body, "outfit1", 0.36f, -0.4f, 0.4f, 0.4f,
+                               [](const CharacterItem& c) { return c.body->topsId; }},
+                    ChangeCase{"AdultPants", "adult", "pants2", ZoneType::LeftLeg, "pants1", 0.86f, -0.4f, 0.4f, 0.4f,
+                               [](const CharacterItem& c) { return c.body->pantsId; }},
+                    ChangeCase{"AdultShoes", "adult", "shoes2", ZoneType::RightLeg, "shoes1", 0, -0.5f, 0.6f, 0.2f,
+                               [](const CharacterItem& c) { return c.rightLeg->shoesId; }}),
     [](const testing::TestParamInfo<ChangeCase>& info) { return info.param.name; });
 
 class StrippingTopsTest : public CharacterChangeTest, public testing::WithParamInterface<std::string> {};
@@ -218,17 +218,16 @@ TEST_P(BareChangeTest, WhatTheCharacterDoesNotWearNeverComesOff) {
     EXPECT_TRUE(Loose(c.nothing).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pieces, BareChangeTest,
-    testing::Values(BareCase{"PantsOff", [](ItemArchiveData& r) { r.pantsId = 0; },
-                             [](CharacterItem& c) { c.ChangePants(0); }, "pants0"},
-                    BareCase{"PantsOn", [](ItemArchiveData& r) { r.pantsId = 0; },
-                             [](CharacterItem& c) { c.ChangePants(2); }, "pants0"},
-                    BareCase{"ShoesOff", [](ItemArchiveData& r) { r.shoesId = 0; },
-                             [](CharacterItem& c) { c.ChangeShoes(0); }, "shoes0"},
-                    BareCase{"ShoesOn", [](ItemArchiveData& r) { r.shoesId = 0; },
-                             [](CharacterItem& c) { c.ChangeShoes(2); }, "shoes0"}),
-    [](const testing::TestParamInfo<BareCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Pieces, BareChangeTest,
+                         testing::Values(BareCase{"PantsOff", [](ItemArchiveData& r) { r.pantsId = 0; },
+                                                  [](CharacterItem& c) { c.ChangePants(0); }, "pants0"},
+                                         BareCase{"PantsOn", [](ItemArchiveData& r) { r.pantsId = 0; },
+                                                  [](CharacterItem& c) { c.ChangePants(2); }, "pants0"},
+                                         BareCase{"ShoesOff", [](ItemArchiveData& r) { r.shoesId = 0; },
+                                                  [](CharacterItem& c) { c.ChangeShoes(0); }, "shoes0"},
+                                         BareCase{"ShoesOn", [](ItemArchiveData& r) { r.shoesId = 0; },
+                                                  [](CharacterItem& c) { c.ChangeShoes(2); }, "shoes0"}),
+                         [](const testing::TestParamInfo<BareCase>& info) { return info.param.name; });
 
 TEST_F(CharacterChangeTest, ABareTopTakesNothingOffWhenDressed) {
     CharacterItem* adult = Adult([](ItemArchiveData& r) { r.topsId = 0; });

@@ -172,8 +172,8 @@ TEST_F(CharacterRecordTest, ACharacterWithEveryFieldSetComesBackFromItsRecordLoo
         const Json record = Packed(character);
         GetScene()->RemoveItem(character, true);
         Frames(1);
-        auto* restored = dynamic_cast<CharacterItem*>(
-            GetScene()->InitItem(BaseItem::UnpackData(record, &Kind(kind)), false, false));
+        auto* restored =
+            dynamic_cast<CharacterItem*>(GetScene()->InitItem(BaseItem::UnpackData(record, &Kind(kind)), false, false));
         ASSERT_NE(restored, nullptr);
         EXPECT_EQ(LookOf(*restored), look);
         EXPECT_EQ(Packed(restored), record);

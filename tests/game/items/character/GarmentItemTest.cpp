@@ -131,19 +131,18 @@ TEST_P(FoldTest, TheGarmentUnfoldsWhileHeldAndOnAHangerOnly) {
     EXPECT_EQ(garment->GetGameObject()->IsActiveSelf(), c.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Looks, FoldTest,
-    testing::Values(FoldCase{"TopPickedUp", "tops1", Act::PickUp, State::Unfold, true},
-                    FoldCase{"TopReleased", "tops1", Act::Drop, State::Fold, true},
-                    FoldCase{"TopOnAHanger", "tops1", Act::Hang, State::Unfold, true},
-                    FoldCase{"TopPacked", "tops1", Act::Pack, State::Fold, false},
-                    FoldCase{"PantsPickedUp", "pants1", Act::PickUp, State::Unfold, true},
-                    FoldCase{"PantsOnAHanger", "pants1", Act::Hang, State::Unfold, true},
-                    FoldCase{"OutfitPickedUp", "outfit1", Act::PickUp, State::Unfold, true},
-                    FoldCase{"OutfitReleased", "outfit1", Act::Drop, State::Fold, true},
-                    FoldCase{"OutfitOnAHanger", "outfit1", Act::Hang, State::Unfold, true},
-                    FoldCase{"OutfitPacked", "outfit1", Act::Pack, State::Fold, true}),
-    [](const testing::TestParamInfo<FoldCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Looks, FoldTest,
+                         testing::Values(FoldCase{"TopPickedUp", "tops1", Act::PickUp, State::Unfold, true},
+                                         FoldCase{"TopReleased", "tops1", Act::Drop, State::Fold, true},
+                                         FoldCase{"TopOnAHanger", "tops1", Act::Hang, State::Unfold, true},
+                                         FoldCase{"TopPacked", "tops1", Act::Pack, State::Fold, false},
+                                         FoldCase{"PantsPickedUp", "pants1", Act::PickUp, State::Unfold, true},
+                                         FoldCase{"PantsOnAHanger", "pants1", Act::Hang, State::Unfold, true},
+                                         FoldCase{"OutfitPickedUp", "outfit1", Act::PickUp, State::Unfold, true},
+                                         FoldCase{"OutfitReleased", "outfit1", Act::Drop, State::Fold, true},
+                                         FoldCase{"OutfitOnAHanger", "outfit1", Act::Hang, State::Unfold, true},
+                                         FoldCase{"OutfitPacked", "outfit1", Act::Pack, State::Fold, true}),
+                         [](const testing::TestParamInfo<FoldCase>& info) { return info.param.name; });
 
 struct ShapeCase {
     std::string kind;
@@ -175,7 +174,8 @@ TEST_F(GarmentItemTest, TheFoldedIconIsTheListsSpriteOfTheNumberStandingOnTheOri
     EXPECT_EQ(SpriteName(icon), "1");
     // The list's sprites are 4 pixels high.
     EXPECT_FLOAT_EQ(tops->look.icon->GetLocalPosition().y, 0.02f);
-    EXPECT_EQ(SpriteName(dynamic_cast<ClothingItem*>(ItemOfKind("pants1"))->look.icon->GetGameObject()
+    EXPECT_EQ(SpriteName(dynamic_cast<ClothingItem*>(ItemOfKind("pants1"))
+                             ->look.icon->GetGameObject()
                              ->GetComponent<Engine::SpriteRenderer>()),
               "1");
     tops->SetFoldSprite(9);
@@ -234,46 +234,45 @@ const std::vector<std::pair<std::string, std::string>> ALL_TOPS = {{"Tops", "top
                                                                    {"RightHand/UpperArm/LowerArm/Clothing", "tops1_rl"},
                                                                    {"Pants", T}};
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, PiecesTest,
-    testing::Values(PiecesCase{"tops1", ALL_TOPS, {}}, PiecesCase{"tops111", ALL_TOPS, {}},
-                    PiecesCase{"topsthree", ALL_TOPS, {"topsthree 衣服配置错误！"}},
-                    PiecesCase{"tops101",
-                               {{"LeftHand/UpperArm/Clothing", "tops1_lu"},
-                                {"LeftHand/UpperArm/LowerArm/Clothing", "tops1_ll"},
-                                {"RightHand/UpperArm/Clothing", T},
-                                {"RightHand/UpperArm/LowerArm/Clothing", "tops1_rl"}},
-                               {}},
-                    PiecesCase{"pants1",
-                               {{"Pants", "pants1"},
-                                {"Pants/Back", "pants1_back"},
-                                {"LeftLeg/UpperLeg/Clothing", "pants1_lu"},
-                                {"LeftLeg/UpperLeg/LowerLeg/Clothing", "pants1_ll"},
-                                {"RightLeg/UpperLeg/Clothing", "pants1_ru"},
-                                {"RightLeg/UpperLeg/LowerLeg/Clothing", "pants1_rl"},
-                                {"Tops", T}},
-                               {}},
-                    PiecesCase{"pants0101",
-                               {{"LeftLeg/UpperLeg/LowerLeg/Clothing", T},
-                                {"RightLeg/UpperLeg/Clothing", "pants1_ru"},
-                                {"RightLeg/UpperLeg/LowerLeg/Clothing", T}},
-                               {}},
-                    PiecesCase{"outfit1",
-                               {{"Tops", "child_tops1"},
-                                {"LeftHand/UpperArm/LowerArm/Clothing", "child_tops1_ll"},
-                                {"RightHand/UpperArm/Clothing", "child_tops1_ru"},
-                                {"LeftLeg/UpperLeg/Clothing", "child_pants1_lu"},
-                                {"RightLeg/UpperLeg/Clothing", "child_pants1_ru"},
-                                {"LeftLeg/UpperLeg/LowerLeg/Clothing", T},
-                                {"Pants", T}},
-                               {}},
-                    PiecesCase{"shoes1", {{"Left", "shoe1_l"}, {"Right", "shoe1_r"}}, {}},
-                    // Numbers no table holds leave the template's look, without a word.
-                    PiecesCase{"tops7", {{"Tops", T}, {"LeftHand/UpperArm/Clothing", T}}, {}},
-                    PiecesCase{"pants7", {{"Pants", T}, {"LeftLeg/UpperLeg/Clothing", T}}, {}},
-                    PiecesCase{"outfit7", {{"Tops", T}, {"LeftLeg/UpperLeg/Clothing", T}}, {}},
-                    PiecesCase{"shoes9", {{"Left", T}, {"Right", T}}, {}}),
-    [](const testing::TestParamInfo<PiecesCase>& info) { return info.param.kind; });
+INSTANTIATE_TEST_SUITE_P(Kinds, PiecesTest,
+                         testing::Values(PiecesCase{"tops1", ALL_TOPS, {}}, PiecesCase{"tops111", ALL_TOPS, {}},
+                                         PiecesCase{"topsthree", ALL_TOPS, {"topsthree 衣服配置错误！"}},
+                                         PiecesCase{"tops101",
+                                                    {{"LeftHand/UpperArm/Clothing", "tops1_lu"},
+                                                     {"LeftHand/UpperArm/LowerArm/Clothing", "tops1_ll"},
+                                                     {"RightHand/UpperArm/Clothing", T},
+                                                     {"RightHand/UpperArm/LowerArm/Clothing", "tops1_rl"}},
+                                                    {}},
+                                         PiecesCase{"pants1",
+                                                    {{"Pants", "pants1"},
+                                                     {"Pants/Back", "pants1_back"},
+                                                     {"LeftLeg/UpperLeg/Clothing", "pants1_lu"},
+                                                     {"LeftLeg/UpperLeg/LowerLeg/Clothing", "pants1_ll"},
+                                                     {"RightLeg/UpperLeg/Clothing", "pants1_ru"},
+                                                     {"RightLeg/UpperLeg/LowerLeg/Clothing", "pants1_rl"},
+                                                     {"Tops", T}},
+                                                    {}},
+                                         PiecesCase{"pants0101",
+                                                    {{"LeftLeg/UpperLeg/LowerLeg/Clothing", T},
+                                                     {"RightLeg/UpperLeg/Clothing", "pants1_ru"},
+                                                     {"RightLeg/UpperLeg/LowerLeg/Clothing", T}},
+                                                    {}},
+                                         PiecesCase{"outfit1",
+                                                    {{"Tops", "child_tops1"},
+                                                     {"LeftHand/UpperArm/LowerArm/Clothing", "child_tops1_ll"},
+                                                     {"RightHand/UpperArm/Clothing", "child_tops1_ru"},
+                                                     {"LeftLeg/UpperLeg/Clothing", "child_pants1_lu"},
+                                                     {"RightLeg/UpperLeg/Clothing", "child_pants1_ru"},
+                                                     {"LeftLeg/UpperLeg/LowerLeg/Clothing", T},
+                                                     {"Pants", T}},
+                                                    {}},
+                                         PiecesCase{"shoes1", {{"Left", "shoe1_l"}, {"Right", "shoe1_r"}}, {}},
+                                         // Numbers no table holds leave the template's look, without a word.
+                                         PiecesCase{"tops7", {{"Tops", T}, {"LeftHand/UpperArm/Clothing", T}}, {}},
+                                         PiecesCase{"pants7", {{"Pants", T}, {"LeftLeg/UpperLeg/Clothing", T}}, {}},
+                                         PiecesCase{"outfit7", {{"Tops", T}, {"LeftLeg/UpperLeg/Clothing", T}}, {}},
+                                         PiecesCase{"shoes9", {{"Left", T}, {"Right", T}}, {}}),
+                         [](const testing::TestParamInfo<PiecesCase>& info) { return info.param.kind; });
 
 TEST_F(GarmentItemTest, TheUnfoldedGarmentIsDrawnOnceInItsLife) {
     auto* tops = dynamic_cast<ClothingItem*>(ItemOfKind("tops1"));
@@ -305,8 +304,8 @@ TEST_P(ShoesDropTest, ShoesDressOnlyALegWhoseCharacterStandsAtMostALittleBelowTh
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, ShoesDropTest,
-                         testing::Values(ShoesCase{"BelowTheOrigin", -0.3f, true},
-                                         ShoesCase{"JustAbove", 0.1f, true}, ShoesCase{"TooHigh", 0.3f, false}),
+                         testing::Values(ShoesCase{"BelowTheOrigin", -0.3f, true}, ShoesCase{"JustAbove", 0.1f, true},
+                                         ShoesCase{"TooHigh", 0.3f, false}),
                          [](const testing::TestParamInfo<ShoesCase>& info) { return info.param.name; });
 
 TEST_F(GarmentItemTest, PantsDressOnlyALegAndTopsOnlyTheBody) {

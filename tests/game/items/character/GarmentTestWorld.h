@@ -16,8 +16,8 @@ namespace TestSupport {
 
 // Character scenes with garments lying about: adult tops 1, 2, 54 and 55 ("tops1", ...), pants 1 and 2, shoes 1
 // and 2, child outfits 1 and 2 ("outfit1", "outfit2"), a top whose number no table holds ("tops7"), a top 2 that is
-// also a platform ("stack") and a coat hook ("hook"). The garment models carry their folded icons, named by number, and every piece of the unfolded
-// garment, each first showing the sprite "template". Removals reach the scene.
+// also a platform ("stack") and a coat hook ("hook"). The garment models carry their folded icons, named by number, and
+// every piece of the unfolded garment, each first showing the sprite "template". Removals reach the scene.
 class GarmentTestWorld : public CharacterTestWorld {
 public:
     using ClothingItem = Game::Component::ClothingItem;
