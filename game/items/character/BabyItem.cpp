@@ -4,28 +4,18 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/core/const/AudioConst.h"
-#include "game/core/const/EffectConst.h"
 #include "game/core/const/ItemScriptTypeConst.h"
-#include "game/core/const/PathConst.h"
 #include "game/items/character/BabyClothingItem.h"
 #include "game/main/model/SceneModel.h"
-#include "game/main/view/Scene.h"
 #include "game/managers/AssetBundleManager.h"
-#include "game/managers/AudioManager.h"
-#include "game/managers/EffectManager.h"
 
 namespace Game::Component {
 
 using Character::Body;
 using Character::Face;
 using Character::Head;
-using Main::View::Scene;
 
 namespace {
-
-constexpr float EXPLODE_EFFECT_TIME = 1;
-constexpr float BLINK_EFFECT_TIME = 3;
 
 Engine::Vector2 ModelPosition(const BaseItem& item) {
     return (item.model ? item.model.Get() : item.GetTransform())->GetPosition().XY();
@@ -137,30 +127,15 @@ bool BabyItem::LieInBabyBed() {
     return false;
 }
 
+// The old tops fall straight to the ground below the baby, past any shelf under it.
 bool BabyItem::ChangeTops(const BabyClothingItem& garment) {
-    TakeOffTops();
-    InitTops(garment.itemData().topsId);
-    ShowChangeEffects();
-    return true;
-}
-
-// Straight to the ground below the baby, past any shelf under it.
-void BabyItem::TakeOffTops() {
     const int worn = body ? body->topsId : archiveData->topsId;
-    const ItemData* kind = Main::Model::SceneModel::Instance()->GetBabyClothingDataByTopsId(worn);
-    if (!kind) return;
-    const Engine::Vector3 position = GetPosition();
-    BaseItem* old = Scene::Instance()->CreateItem(kind->id, position.XY(), Scene::LAYER_SCENE);
-    if (old) old->DropDown({position.x, position.y - OLD_TOPS_DROP_Y, position.z}, false);
-}
-
-void BabyItem::ShowChangeEffects() const {
-    Manager::AudioManager::Instance()->PlaySound(Const::AudioConst::EXPLODE);
-    const Engine::Vector3 point = GetPosition() + CHANGE_EFFECT_OFFSET;
-    Manager::EffectManager* effects = Manager::EffectManager::Instance();
-    effects->ShowEffect(Const::PathConst::EFFECT + std::string(Const::EffectConst::EXPLODE_1), point,
-                        EXPLODE_EFFECT_TIME);
-    effects->ShowEffect(Const::PathConst::EFFECT + std::string(Const::EffectConst::BLINK_1), point, BLINK_EFFECT_TIME);
+    TakeOffGarment(Main::Model::SceneModel::Instance()->GetBabyClothingDataByTopsId(worn), AtHeight(0),
+                   AtHeight(-OLD_TOPS_DROP_Y), false);
+    InitTops(garment.itemData().topsId);
+    const Engine::Vector2 effects = CHANGE_EFFECT_OFFSET.XY();
+    PlayChangeEffects({effects, effects});
+    return true;
 }
 
 }  // namespace Game::Component

@@ -49,8 +49,6 @@ private:
     void BuildBabyParts();
     bool SitOnTouchedItem();
     bool LieInBabyBed();
-    void TakeOffTops();
-    void ShowChangeEffects() const;
 };
 
 }  // namespace Game::Component

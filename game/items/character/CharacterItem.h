@@ -190,12 +190,12 @@ protected:
     // point; none without a kind or when it cannot be made.
     BaseItem* TakeOffGarment(const ItemData* kind, Engine::Vector2 at, Engine::Vector2 dropTo, bool checkPlatform);
     void PlayChangeEffects(const ChangeEffects& effects) const;
+    // A point at the character's x, this far above its origin.
+    Engine::Vector2 AtHeight(float y) const;
 
 private:
     // The adult's tops come off: the tops item it wears, else a new one of its tops id.
     void TakeOffTops();
-    // A point at the character's x, this far above its origin.
-    Engine::Vector2 AtHeight(float y) const;
 
     static constexpr float NO_MOVE_POS = -100;
     // A horizontal step up to this long gives no sideways swing.

@@ -46,7 +46,7 @@ bool CharacterItem::ChangeTops(ClothingItem* garment) {
         ChangePants(0);
     }
     InitTops(topsId);
-    InitTopsIcon(garment->look.topsIconId);
+    InitTopsIcon(garment->topsIconId);
     AttachItem(garment, DepthType::Front, AttachType::Wear, false);
     PlayChangeEffects({{0, 1.2f}, {0, 1.0f}});
     return true;

@@ -1,11 +1,10 @@
 #include "game/items/character/ClothingItem.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/scene/GameObject.h"
-#include "game/core/const/AttributeName.h"
 #include "game/core/const/ItemScriptTypeConst.h"
 #include "game/core/const/ItemTypeConst.h"
 #include "game/core/const/ZAxisConst.h"
@@ -18,7 +17,6 @@ namespace Game::Component {
 using Const::ItemScriptTypeConst;
 using Const::ZAxisConst;
 using Main::Model::SceneModel;
-using ZoneType = GarmentLook::ZoneType;
 
 namespace {
 
@@ -36,97 +34,42 @@ std::vector<std::string_view> Fields(std::string_view text) {
 }  // namespace
 
 void ClothingItem::Init(ArchivePtr archive) {
-    BaseItem::Init(std::move(archive));
-    auto* assets = model ? model->GetGameObject()->GetComponent<BasicScript::Component::SpriteAssets>() : nullptr;
-    look.Find(*this, assets);
-    SetFoldSprite(IsTops() ? itemData().topsId : itemData().pantsId);
-    look.topsIconId = archiveData->topsIconId;
+    GarmentItem::Init(std::move(archive));
+    topsIconId = archiveData->topsIconId;
 }
 
 bool ClothingItem::IsTops() const { return itemData().type == Const::ItemTypeConst::TOPS; }
 
-void ClothingItem::OnZoneEnter(Engine::BoxCollider2D* collider) {
-    if (look.IgnoresZone(*this, collider)) return;
-    BaseItem::OnZoneEnter(collider);
-}
+int ClothingItem::FoldSpriteId() const { return IsTops() ? itemData().topsId : itemData().pantsId; }
 
-void ClothingItem::TouchDown(const TouchEventData& touch) {
-    if (!GarmentLook::CarriesChild(*this)) SetState(State::Unfold);
-    BaseItem::TouchDown(touch);
-}
+const GarmentItem::CollShapes* ClothingItem::Shapes() const { return IsTops() ? &TOPS_SHAPES : &PANTS_SHAPES; }
 
-void ClothingItem::ResetState() {
-    BaseItem::ResetState();
-    CheckState();
-}
-
-void ClothingItem::TouchUp(const TouchEventData& touch) {
-    BaseItem::TouchUp(touch);
-    // Pants that dressed somebody are on their way out of the scene.
-    if (!GetGameObject()->IsMarkedForDestroy()) CheckState();
-}
-
-void ClothingItem::CheckColls() {
-    if (!GarmentLook::CarriesChild(*this) && DressCharacter()) return;
-    BaseItem::CheckColls();
+bool ClothingItem::ShowByAttachment() {
+    const bool shown = attachType != AttachType::Wear && attachType != AttachType::Pack;
+    SetVisible(shown);
+    return shown;
 }
 
 bool ClothingItem::DressCharacter() {
     if (IsTops()) {
-        return GarmentLook::DressFirst(*this, {ZoneType::Body}, ItemScriptTypeConst::CHARACTER,
-                                       [this](BaseItem& owner) {
-                                           auto* character = dynamic_cast<CharacterItem*>(&owner);
-                                           if (!character || !character->ChangeTops(this)) return false;
-                                           CheckState();
-                                           return true;
-                                       });
+        return DressFirst(*this, {ZoneType::Body}, ItemScriptTypeConst::CHARACTER, [this](CharacterItem& character) {
+            if (!character.ChangeTops(this)) return false;
+            CheckState();
+            return true;
+        });
     }
-    return GarmentLook::DressFirst(*this, {ZoneType::LeftLeg, ZoneType::RightLeg}, ItemScriptTypeConst::CHARACTER,
-                                   [this](BaseItem& owner) {
-                                       auto* character = dynamic_cast<CharacterItem*>(&owner);
-                                       if (!character || !character->ChangePants(itemData().pantsId)) return false;
-                                       FireRemoveItem(GetIndex());
-                                       return true;
-                                   });
-}
-
-bool ClothingItem::CanPlaceOnItem(const BaseItem* platform) const {
-    return !GarmentLook::RefusesPlatform(*this, platform) && BaseItem::CanPlaceOnItem(platform);
-}
-
-bool ClothingItem::CanAttatchItem(const BaseItem*) const { return !GarmentLook::CarriesChild(*this); }
-
-bool ClothingItem::CanPlaceItem(const BaseItem* item) const {
-    return !look.RefusesItems(*this) && BaseItem::CanPlaceItem(item);
-}
-
-void ClothingItem::PackData(Json& object) {
-    BaseItem::PackData(object);
-    object[Const::AttributeName::TOPS_ICON_ID] = look.topsIconId;
-}
-
-void ClothingItem::SetFoldSprite(int id) { look.SetFoldSprite(id); }
-
-void ClothingItem::SetState(State value) {
-    look.SetState(
-        *this, value, [this] { InitBody(); }, &Shapes());
-}
-
-const GarmentLook::CollShapes& ClothingItem::Shapes() const { return IsTops() ? TOPS_SHAPES : PANTS_SHAPES; }
-
-void ClothingItem::CheckState() {
-    if (attachType == AttachType::Wear || attachType == AttachType::Pack) {
-        SetVisible(false);
-        return;
-    }
-    SetVisible(true);
-    SetState(GarmentLook::StateByParent(*this));
+    return DressFirst(*this, {ZoneType::LeftLeg, ZoneType::RightLeg}, ItemScriptTypeConst::CHARACTER,
+                      [this](CharacterItem& character) {
+                          if (!character.ChangePants(itemData().pantsId)) return false;
+                          FireRemoveItem(GetIndex());
+                          return true;
+                      });
 }
 
 void ClothingItem::SetIcon(int id) {
-    if (id == look.topsIconId) return;
-    look.topsIconId = id;
-    Engine::SpriteRenderer* logo = look.RendererAt("Tops/Icon/Sprite");
+    if (id == topsIconId) return;
+    topsIconId = id;
+    Engine::SpriteRenderer* logo = RendererAt("Tops/Icon/Sprite");
     if (!logo) return;
     logo->SetSprite(id < 1 ? nullptr : Manager::AssetBundleManager::Instance()->GetTopsIcon(std::to_string(id)));
 }
@@ -155,38 +98,37 @@ std::array<bool, 3> ClothingItem::DrawnPieces() const {
 
 void ClothingItem::InitTopsBody(const std::array<bool, 3>& drawn) const {
     constexpr float gap = ZAxisConst::ITEM_INSIDE_GAP;
-    look.SetDepth("LeftHand/UpperArm", 2 * gap, true);
-    look.SetDepth("RightHand/UpperArm", 2 * gap, true);
-    look.SetDepth("LeftHand/UpperArm/LowerArm", -gap, false);
-    look.SetDepth("RightHand/UpperArm/LowerArm", -gap, false);
-    look.SetDepth("Tops/Icon", -gap, false);
-    look.SetDepth("Tops/Back", gap, false);
+    SetDepth("LeftHand/UpperArm", 2 * gap, true);
+    SetDepth("RightHand/UpperArm", 2 * gap, true);
+    SetDepth("LeftHand/UpperArm/LowerArm", -gap, false);
+    SetDepth("RightHand/UpperArm/LowerArm", -gap, false);
+    SetDepth("Tops/Icon", -gap, false);
+    SetDepth("Tops/Back", gap, false);
     if (const auto* row = SceneModel::Instance()->GetTopsData(std::to_string(itemData().topsId))) {
-        look.DrawTops(*row, drawn);
+        DrawTops(*row, drawn);
     }
 }
 
 // The pants' switches are fields 2 and 4, for the lower trouser legs; field 3 is not read.
 void ClothingItem::InitPantsBody(const std::array<bool, 3>& drawn) const {
     constexpr float gap = ZAxisConst::ITEM_INSIDE_GAP;
-    look.SetDepth("LeftLeg/UpperLeg", gap, true);
-    look.SetDepth("RightLeg/UpperLeg", gap, true);
-    look.SetDepth("LeftLeg/UpperLeg/LowerLeg", gap, false);
-    look.SetDepth("RightLeg/UpperLeg/LowerLeg", gap, false);
-    look.SetDepth("Pants/Back", 3 * gap, false);
+    SetDepth("LeftLeg/UpperLeg", gap, true);
+    SetDepth("RightLeg/UpperLeg", gap, true);
+    SetDepth("LeftLeg/UpperLeg/LowerLeg", gap, false);
+    SetDepth("RightLeg/UpperLeg/LowerLeg", gap, false);
+    SetDepth("Pants/Back", 3 * gap, false);
     const auto* row = SceneModel::Instance()->GetPantsData(std::to_string(itemData().pantsId));
     if (!row) return;
-    look.DrawPiece("Pants/Sprite", row->pantsSprite, row->pantsX, row->pantsY);
-    look.DrawPiece("Pants/Back/Sprite", row->pantsBackSprite, row->pantsBackX, row->pantsBackY);
-    look.DrawPiece("LeftLeg/UpperLeg/Clothing/Sprite", row->leftUpperSprite, row->leftUpperX, row->leftUpperY);
+    DrawPiece("Pants/Sprite", row->pantsSprite, row->pantsX, row->pantsY);
+    DrawPiece("Pants/Back/Sprite", row->pantsBackSprite, row->pantsBackX, row->pantsBackY);
+    DrawPiece("LeftLeg/UpperLeg/Clothing/Sprite", row->leftUpperSprite, row->leftUpperX, row->leftUpperY);
     if (drawn[0]) {
-        look.DrawPiece("LeftLeg/UpperLeg/LowerLeg/Clothing/Sprite", row->leftLowerSprite, row->leftLowerX,
-                       row->leftLowerY);
+        DrawPiece("LeftLeg/UpperLeg/LowerLeg/Clothing/Sprite", row->leftLowerSprite, row->leftLowerX, row->leftLowerY);
     }
-    look.DrawPiece("RightLeg/UpperLeg/Clothing/Sprite", row->rightUpperSprite, row->rightUpperX, row->rightUpperY);
+    DrawPiece("RightLeg/UpperLeg/Clothing/Sprite", row->rightUpperSprite, row->rightUpperX, row->rightUpperY);
     if (drawn[2]) {
-        look.DrawPiece("RightLeg/UpperLeg/LowerLeg/Clothing/Sprite", row->rightLowerSprite, row->rightLowerX,
-                       row->rightLowerY);
+        DrawPiece("RightLeg/UpperLeg/LowerLeg/Clothing/Sprite", row->rightLowerSprite, row->rightLowerX,
+                  row->rightLowerY);
     }
 }
 

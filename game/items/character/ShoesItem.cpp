@@ -3,12 +3,12 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/const/ItemScriptTypeConst.h"
 #include "game/items/character/CharacterItem.h"
-#include "game/items/character/GarmentLook.h"
+#include "game/items/character/GarmentItem.h"
 #include "game/main/model/SceneModel.h"
 
 namespace Game::Component {
 
-using ZoneType = GarmentLook::ZoneType;
+using ZoneType = GarmentItem::ZoneType;
 
 void ShoesItem::Init(ArchivePtr archive) {
     BaseItem::Init(std::move(archive));
@@ -23,8 +23,8 @@ void ShoesItem::InitBody() {
         Engine::Transform* node = body->Find(path);
         return node ? node->GetGameObject()->GetComponent<Engine::SpriteRenderer>() : nullptr;
     };
-    GarmentLook::ChangeSprite(renderer("Left/Sprite"), row->leftSprite, row->leftX, row->leftY);
-    GarmentLook::ChangeSprite(renderer("Right/Sprite"), row->rightSprite, row->rightX, row->rightY);
+    GarmentItem::ChangeSprite(renderer("Left/Sprite"), row->leftSprite, row->leftX, row->leftY);
+    GarmentItem::ChangeSprite(renderer("Right/Sprite"), row->rightSprite, row->rightX, row->rightY);
 }
 
 void ShoesItem::CheckColls() {
@@ -33,11 +33,12 @@ void ShoesItem::CheckColls() {
 }
 
 bool ShoesItem::DressCharacter() {
-    return GarmentLook::DressFirst(*this, {ZoneType::LeftLeg, ZoneType::RightLeg},
-                                   Const::ItemScriptTypeConst::CHARACTER, [this](BaseItem& owner) {
-                                       if (owner.GetPosition().y - GetPosition().y <= LOWEST_WEARER_Y) return false;
-                                       auto* character = dynamic_cast<CharacterItem*>(&owner);
-                                       if (!character || !character->ChangeShoes(itemData().shoesId)) return false;
+    return GarmentItem::DressFirst(*this, {ZoneType::LeftLeg, ZoneType::RightLeg},
+                                   Const::ItemScriptTypeConst::CHARACTER, [this](CharacterItem& character) {
+                                       if (character.GetPosition().y - GetPosition().y <= LOWEST_WEARER_Y) {
+                                           return false;
+                                       }
+                                       if (!character.ChangeShoes(itemData().shoesId)) return false;
                                        FireRemoveItem(GetIndex());
                                        return true;
                                    });

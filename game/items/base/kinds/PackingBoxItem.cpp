@@ -3,12 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "game/core/BaseEvent.h"
-#include "game/core/GlobalEventSystem.h"
 #include "game/core/const/AudioConst.h"
 #include "game/core/const/EffectConst.h"
 #include "game/items/base/kinds/ItemMaker.h"
-#include "game/main/GameEvent.h"
 #include "game/main/view/Scene.h"
 #include "game/managers/AudioManager.h"
 
@@ -49,8 +46,7 @@ bool PackingBoxItem::Open(Engine::Vector3 at) {
         item->SetPosition(at.x, at.y);
         item->DropDown(at, true);
     }
-    Core::BaseEvent evt(Main::Event::GameEvent::REMOVE_ITEM, Core::EventParameter(GetIndex()));
-    Core::GlobalEventSystem::Fire(evt);
+    FireRemoveItem(GetIndex());
     return true;
 }
 

@@ -261,7 +261,7 @@ TEST_F(CharacterChangeTest, AWornTopComesBackAsThatVeryItemFoldedAtTheFeet) {
     EXPECT_EQ(Loose("tops2").size(), 2u);
     EXPECT_FALSE(worn->parentItem);
     EXPECT_TRUE(worn->GetGameObject()->IsActiveSelf());
-    EXPECT_EQ(worn->look.state, ClothingItem::State::Fold);
+    EXPECT_EQ(worn->state, ClothingItem::State::Fold);
     EXPECT_NEAR(worn->GetPosition().y, Y + adult->sitY, NEAR);
     Settle();
     EXPECT_NEAR(worn->GetPosition().x, X, NEAR);
@@ -274,7 +274,7 @@ TEST_F(CharacterChangeTest, ANewlyMadeTopTakesTheLogoTheCharacterHad) {
     auto* logo = AddGarment<ClothingItem>("tops2", 8, Y, [](ItemArchiveData& r) { r.topsIconId = 3; });
     DropOnZone(logo, adult, ZoneType::Body);
     ASSERT_EQ(Loose("tops1").size(), 1u);
-    EXPECT_EQ(dynamic_cast<ClothingItem*>(Loose("tops1").front())->look.topsIconId, 5);
+    EXPECT_EQ(dynamic_cast<ClothingItem*>(Loose("tops1").front())->topsIconId, 5);
     EXPECT_EQ(adult->body->topsIconId, 3);
 }
 

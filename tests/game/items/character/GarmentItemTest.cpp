@@ -15,7 +15,7 @@ namespace {
 using Engine::LogCapture;
 using Engine::Vector2;
 using Json = nlohmann::ordered_json;
-using State = GarmentLook::State;
+using State = GarmentItem::State;
 using ZoneType = ItemComponentTrigger::Type;
 
 constexpr float NEAR = 1e-3f;
@@ -54,16 +54,13 @@ protected:
 
     // The state of a clothing garment of either kind; its icon and body must show it.
     static State LookOf(BaseItem* garment) {
-        const GarmentLook& look = Look(garment);
+        const GarmentItem& look = Look(garment);
         EXPECT_EQ(look.icon->GetGameObject()->IsActiveSelf(), look.state == State::Fold);
         EXPECT_EQ(look.body->GetGameObject()->IsActiveSelf(), look.state == State::Unfold);
         return look.state;
     }
 
-    static const GarmentLook& Look(BaseItem* garment) {
-        if (auto* clothing = dynamic_cast<ClothingItem*>(garment)) return clothing->look;
-        return dynamic_cast<ChildClothingItem*>(garment)->look;
-    }
+    static const GarmentItem& Look(BaseItem* garment) { return dynamic_cast<const GarmentItem&>(*garment); }
 
     static void SetState(BaseItem* garment, State state) {
         if (auto* clothing = dynamic_cast<ClothingItem*>(garment)) clothing->SetState(state);
@@ -146,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Looks, FoldTest,
 
 struct ShapeCase {
     std::string kind;
-    GarmentLook::CollShapes shapes;
+    GarmentItem::CollShapes shapes;
 };
 
 class ShapeTest : public GarmentItemTest, public testing::WithParamInterface<ShapeCase> {};
@@ -170,17 +167,17 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ShapeTest,
 
 TEST_F(GarmentItemTest, TheFoldedIconIsTheListsSpriteOfTheNumberStandingOnTheOrigin) {
     auto* tops = dynamic_cast<ClothingItem*>(ItemOfKind("tops1"));
-    const auto* icon = tops->look.icon->GetGameObject()->GetComponent<Engine::SpriteRenderer>();
+    const auto* icon = tops->icon->GetGameObject()->GetComponent<Engine::SpriteRenderer>();
     EXPECT_EQ(SpriteName(icon), "1");
     // The list's sprites are 4 pixels high.
-    EXPECT_FLOAT_EQ(tops->look.icon->GetLocalPosition().y, 0.02f);
+    EXPECT_FLOAT_EQ(tops->icon->GetLocalPosition().y, 0.02f);
     EXPECT_EQ(SpriteName(dynamic_cast<ClothingItem*>(ItemOfKind("pants1"))
-                             ->look.icon->GetGameObject()
+                             ->icon->GetGameObject()
                              ->GetComponent<Engine::SpriteRenderer>()),
               "1");
     tops->SetFoldSprite(9);
     EXPECT_EQ(SpriteName(icon), "");
-    EXPECT_FLOAT_EQ(tops->look.icon->GetLocalPosition().y, 0);
+    EXPECT_FLOAT_EQ(tops->icon->GetLocalPosition().y, 0);
 }
 
 TEST_F(GarmentItemTest, AnUnfoldedGarmentPassesHandsByAndAFoldedOneDoesNot) {
@@ -369,8 +366,8 @@ class GarmentRecordTest : public GarmentItemTest, public testing::WithParamInter
 TEST_P(GarmentRecordTest, TheRecordAddsOnlyTheLogoAndOnlyAnAdultsGarmentReadsItBack) {
     const RecordCase& c = GetParam();
     BaseItem* garment = AddRecord(c.kind, 20, FLOOR_TOP, {});
-    if (auto* clothing = dynamic_cast<ClothingItem*>(garment)) clothing->look.topsIconId = 4;
-    if (auto* outfit = dynamic_cast<ChildClothingItem*>(garment)) outfit->look.topsIconId = 4;
+    if (auto* clothing = dynamic_cast<ClothingItem*>(garment)) clothing->topsIconId = 4;
+    if (auto* outfit = dynamic_cast<ChildClothingItem*>(garment)) outfit->topsIconId = 4;
     Json basic = Json::object();
     garment->PackBasicData(basic);
     Json record = Json::object();
