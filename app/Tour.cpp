@@ -162,11 +162,17 @@ std::optional<Engine::Vector2> AreaMiddle(const BaseItem& platform) {
 Tour::Tour(Engine::Runner& runner) : runner(runner) {}
 
 BaseItem* Tour::NearestItem(const std::string& kindId, Engine::Vector2 point, bool onlyFree) {
+    return NearestWhere(point, [&kindId, onlyFree](const BaseItem& item) {
+        return item.itemData().id == kindId && !(onlyFree && item.parentItem);
+    });
+}
+
+BaseItem* Tour::NearestWhere(Engine::Vector2 point, const std::function<bool(const BaseItem&)>& fits) {
     BaseItem* nearest = nullptr;
     float nearestDistance = std::numeric_limits<float>::max();
     for (const auto& held : Scene::Instance()->items) {
         BaseItem* item = held.Get();
-        if (!item || !item->model || item->itemData().id != kindId || (onlyFree && item->parentItem)) continue;
+        if (!item || !item->model || !fits(*item)) continue;
         const float distance = (item->GetPosition().XY() - point).Length();
         if (distance < nearestDistance) {
             nearest = item;

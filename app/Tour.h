@@ -86,6 +86,9 @@ public:
     bool TapOn(Game::Component::BaseItem& item);
     // The item of the kind nearest the point; with onlyFree, only one that hangs on no other item.
     static Game::Component::BaseItem* NearestItem(const std::string& kindId, Engine::Vector2 point, bool onlyFree);
+    // The item with a model that answers the test nearest the point.
+    static Game::Component::BaseItem* NearestWhere(Engine::Vector2 point,
+                                                   const std::function<bool(const Game::Component::BaseItem&)>& fits);
     // Where released items go, with a picture after each: at home the apple slices onto the cup (apple juice),
     // the apple into the bin and a potted flower onto the shelf's top; in the park the duck into the pond.
     bool CombineAtHome();

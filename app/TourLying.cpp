@@ -1,6 +1,3 @@
-#include <functional>
-#include <limits>
-
 #include "app/Tour.h"
 #include "game/items/character/CharacterItem.h"
 #include "game/main/view/Scene.h"
@@ -20,22 +17,6 @@ bool IsLying(const BaseItem& item) { return BaseItem::IsLieType(item.attachType)
 // A bed a grown-up lies on: a baby's cot allows lying too, but by a lie type only babies take.
 bool LaysDownGrownUps(const BaseItem& item) {
     return item.CanLie() && CharacterItem::LieAttachType(item.itemData().lieType).has_value();
-}
-
-// The item of the scene that answers the test nearest the point.
-BaseItem* NearestWhere(Engine::Vector2 point, const std::function<bool(const BaseItem&)>& fits) {
-    BaseItem* nearest = nullptr;
-    float nearestDistance = std::numeric_limits<float>::max();
-    for (const auto& held : Game::Main::View::Scene::Instance()->items) {
-        BaseItem* item = held.Get();
-        if (!item || !item->model || !fits(*item)) continue;
-        const float distance = (item->GetPosition().XY() - point).Length();
-        if (distance < nearestDistance) {
-            nearest = item;
-            nearestDistance = distance;
-        }
-    }
-    return nearest;
 }
 
 }  // namespace

@@ -68,19 +68,9 @@ const Engine::BoxCollider2D* BoxOf(const Engine::Transform* node) {
 
 // The thing of the kind nearest the character that hangs on no character.
 BaseItem* NearestLooseThing(const std::string& kind, const CharacterItem& character) {
-    BaseItem* nearest = nullptr;
-    float nearestDistance = 0;
-    for (const auto& held : Scene::Instance()->items) {
-        BaseItem* item = held.Get();
-        if (!item || !item->model || !item->coll || item->itemData().id != kind) continue;
-        if (item->parentItem && item->parentItem->IsCharacter()) continue;
-        const float distance = (item->GetPosition().XY() - character.GetPosition().XY()).Length();
-        if (!nearest || distance < nearestDistance) {
-            nearest = item;
-            nearestDistance = distance;
-        }
-    }
-    return nearest;
+    return Tour::NearestWhere(character.GetPosition().XY(), [&kind](const BaseItem& item) {
+        return item.coll && item.itemData().id == kind && !(item.parentItem && item.parentItem->IsCharacter());
+    });
 }
 
 bool ShowsSlot(const Engine::SpriteRenderer* renderer, const FaceSpriteData& slot) {
