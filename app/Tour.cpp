@@ -151,8 +151,7 @@ std::optional<Engine::Vector2> HighestSurfaceTop(const BaseItem& platform) {
 // The middle of a platform's first area.
 std::optional<Engine::Vector2> AreaMiddle(const BaseItem& platform) {
     for (const auto& area : platform.platforms) {
-        const auto* box = area ? area->GetGameObject()->GetComponent<Engine::BoxCollider2D>() : nullptr;
-        if (box) return area->TransformPoint({box->GetOffset().x, box->GetOffset().y, 0}).XY();
+        if (const Engine::BoxCollider2D* box = Tour::BoxOf(area.Get())) return Tour::MiddleOf(*box);
     }
     return std::nullopt;
 }
@@ -183,6 +182,14 @@ BaseItem* Tour::NearestWhere(Engine::Vector2 point, const std::function<bool(con
 }
 
 Engine::Vector2 Tour::ScreenOf(Engine::Vector3 world) { return Engine::Camera::Main()->WorldToScreen(world); }
+
+Engine::Vector2 Tour::MiddleOf(const Engine::BoxCollider2D& box) {
+    return box.GetTransform()->TransformPoint({box.GetOffset().x, box.GetOffset().y, 0}).XY();
+}
+
+const Engine::BoxCollider2D* Tour::BoxOf(const Engine::Transform* node) {
+    return node ? node->GetGameObject()->GetComponent<Engine::BoxCollider2D>() : nullptr;
+}
 
 Engine::Vector2 Tour::WorldOf(Engine::Vector2 screen) { return Engine::Camera::Main()->ScreenToWorld(screen).XY(); }
 

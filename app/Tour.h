@@ -13,6 +13,7 @@
 #include "game/core/const/LayerConst.h"
 
 namespace Engine {
+class BoxCollider2D;
 class Runner;
 class Transform;
 struct RaycastHit2D;
@@ -184,6 +185,9 @@ public:
     // Where the main camera shows a world point, in screen pixels, and whether that is on the screen.
     static Engine::Vector2 ScreenOf(Engine::Vector3 world);
     static bool InView(Engine::Vector3 world);
+    // The middle of a box collider in the world, and the box collider of a node (none without a node).
+    static Engine::Vector2 MiddleOf(const Engine::BoxCollider2D& box);
+    static const Engine::BoxCollider2D* BoxOf(const Engine::Transform* node);
 
 private:
     // The same finger the window gives the mouse.

@@ -55,8 +55,7 @@ StorageBox* OpenBox() {
 }
 
 const Engine::BoxCollider2D* BoxArea(const StorageBox& box) {
-    Engine::Transform* area = box.floor ? box.floor->Find(BOX_AREA) : nullptr;
-    return area ? area->GetGameObject()->GetComponent<Engine::BoxCollider2D>() : nullptr;
+    return Tour::BoxOf(box.floor ? box.floor->Find(BOX_AREA) : nullptr);
 }
 
 Engine::Vector2 AreaPoint(const Engine::BoxCollider2D& area, float u, float v) {

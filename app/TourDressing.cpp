@@ -3,7 +3,6 @@
 
 #include "app/Tour.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/scene/GameObject.h"
 #include "game/items/character/CharacterItem.h"
 #include "game/items/character/ClothingItem.h"
 #include "game/main/view/Scene.h"
@@ -26,13 +25,8 @@ CharacterItem* CharacterOfKind(const std::string& kind) {
     return dynamic_cast<CharacterItem*>(Scene::Instance()->GetItemById(kind));
 }
 
-Engine::Vector2 CentreOf(const Engine::BoxCollider2D& box) {
-    const Engine::Vector2 offset = box.GetOffset();
-    return box.GetTransform()->TransformPoint({offset.x, offset.y, 0}).XY();
-}
-
 const Engine::BoxCollider2D* BodyZone(const CharacterItem& character) {
-    return character.body ? character.body->transform->GetGameObject()->GetComponent<Engine::BoxCollider2D>() : nullptr;
+    return character.body ? Tour::BoxOf(character.body->transform.Get()) : nullptr;
 }
 
 bool LiesAtTheFeet(const std::string& kind, const CharacterItem& wearer) {
@@ -56,8 +50,8 @@ bool Tour::DressTheAdult() {
     CharacterItem* adult = CharacterOfKind(DRESSED_ADULT);
     const Engine::BoxCollider2D* body = adult ? BodyZone(*adult) : nullptr;
     if (!body || !adult->leftLeg || !adult->leftLeg->legTrigger) return Fail("dressing: no grown-up at home");
-    const Engine::Vector2 leg = CentreOf(*adult->leftLeg->legTrigger);
-    return PutOn(*adult, "tops2", CentreOf(*body) - ClothingItem::TOPS_SHAPES.unfold.offset, "tops1") &&
+    const Engine::Vector2 leg = MiddleOf(*adult->leftLeg->legTrigger);
+    return PutOn(*adult, "tops2", MiddleOf(*body) - ClothingItem::TOPS_SHAPES.unfold.offset, "tops1") &&
            Shoot("scene1-dressed-tops") &&
            PutOn(*adult, "pants2", leg - ClothingItem::PANTS_SHAPES.unfold.offset, "pants1") &&
            Shoot("scene1-dressed-pants") &&
@@ -68,7 +62,7 @@ bool Tour::DressTheChild() {
     CharacterItem* child = CharacterOfKind(DRESSED_CHILD);
     const Engine::BoxCollider2D* body = child ? BodyZone(*child) : nullptr;
     if (!body) return Fail("dressing: no child at home");
-    return PutOn(*child, "childoutfit3", CentreOf(*body), "childoutfit2");
+    return PutOn(*child, "childoutfit3", MiddleOf(*body), "childoutfit2");
 }
 
 bool Tour::PutOn(CharacterItem& wearer, const std::string& garment, Engine::Vector2 at, const std::string& old) {

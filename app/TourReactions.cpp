@@ -8,7 +8,6 @@
 #include "engine/platform/Device.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runner/Runner.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/items/character/CharacterItem.h"
 #include "game/main/view/Scene.h"
@@ -56,14 +55,6 @@ constexpr float SCALE_TOLERANCE = 0.01f;
 
 CharacterItem* ReactingCharacter() {
     return dynamic_cast<CharacterItem*>(Scene::Instance()->GetItemById(Tour::REACTING_CHARACTER));
-}
-
-Engine::Vector2 MiddleOf(const Engine::BoxCollider2D& box) {
-    return box.GetTransform()->TransformPoint({box.GetOffset().x, box.GetOffset().y, 0}).XY();
-}
-
-const Engine::BoxCollider2D* BoxOf(const Engine::Transform* node) {
-    return node ? node->GetGameObject()->GetComponent<Engine::BoxCollider2D>() : nullptr;
 }
 
 // The thing of the kind nearest the character that hangs on no character.

@@ -97,9 +97,7 @@ TEST_F(DressingEndToEndTest, ClothesChangedAtHomeStayOnAndOffTheCharactersAcross
     EXPECT_FALSE(top->GetGameObject()->IsActiveSelf());
 
     // The red top lying at the adult's feet goes back on, and the green one comes off in its place.
-    const auto* body = adult->body->transform->GetGameObject()->GetComponent<Engine::BoxCollider2D>();
-    const Engine::Vector2 bodyCentre =
-        body->GetTransform()->TransformPoint({body->GetOffset().x, body->GetOffset().y, 0}).XY();
+    const Engine::Vector2 bodyCentre = Tour::MiddleOf(*Tour::BoxOf(adult->body->transform.Get()));
     ASSERT_TRUE(tour.PutOn(*adult, "tops1", bodyCentre - ClothingItem::TOPS_SHAPES.unfold.offset, "tops2"))
         << tour.GetFailure();
     EXPECT_EQ(adult->body->topsId, 1);
