@@ -6,7 +6,6 @@
 namespace {
 
 constexpr int HOME_MAP_ID = 1;
-constexpr int CLINIC_MAP_ID = 4;
 // The camera x that shows the living room's seats, and the clinic's beds.
 constexpr float LIVING_ROOM_X = 17;
 constexpr float CLINIC_X = 15.5f;
