@@ -17,6 +17,7 @@
 #include "game/items/character/CharacterItem.h"
 #include "game/main/view/Scene.h"
 #include "tests/support/PackedGameTest.h"
+#include "tests/support/WorldBox.h"
 
 namespace ContentTests {
 namespace {
@@ -85,11 +86,8 @@ struct Span {
 };
 
 Span SpanOf(const BaseItem& item) {
-    const Engine::BoxCollider2D& box = *item.coll;
-    const Engine::Transform* at = box.GetGameObject()->GetTransform();
-    const float centre = at->GetPosition().x + box.GetOffset().x * at->GetLossyScale().x;
-    const float half = box.GetSize().x * std::abs(at->GetLossyScale().x) / 2;
-    return {centre - half, centre + half, item.itemData().id};
+    const TestSupport::WorldBox box = TestSupport::WorldBoxOf(*item.coll);
+    return {box.min.x, box.max.x, item.itemData().id};
 }
 
 class CharacterThingsEndToEndTest : public TestSupport::PackedGameTest {

@@ -37,6 +37,7 @@
 #include "game/main/model/SceneModel.h"
 #include "game/managers/AssetBundleManager.h"
 #include "game/managers/ConfigManager.h"
+#include "tests/support/WorldBox.h"
 
 namespace ContentTests {
 namespace {
@@ -1190,11 +1191,8 @@ Extent LyingFigure(std::uint8_t lieType, Engine::Vector2 point, float height, fl
 }
 
 Extent ExtentOf(const Engine::BoxCollider2D& box) {
-    const Engine::Vector3 low = box.GetTransform()->TransformPoint(
-        {box.GetOffset().x - box.GetSize().x / 2, box.GetOffset().y - box.GetSize().y / 2, 0});
-    const Engine::Vector3 high = box.GetTransform()->TransformPoint(
-        {box.GetOffset().x + box.GetSize().x / 2, box.GetOffset().y + box.GetSize().y / 2, 0});
-    return {low.x, high.x, low.y, high.y};
+    const TestSupport::WorldBox world = TestSupport::WorldBoxOf(box);
+    return {world.min.x, world.max.x, world.min.y, world.max.y};
 }
 
 // A lying grown-up or child stays within the bed's width and above the floor, with its middle on the bed; a
