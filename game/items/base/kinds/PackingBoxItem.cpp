@@ -1,6 +1,5 @@
 #include "game/items/base/kinds/PackingBoxItem.h"
 
-#include <algorithm>
 #include <string>
 
 #include "game/core/const/AudioConst.h"
@@ -27,13 +26,9 @@ void PackingBoxItem::QuicklyTouch(const TouchEventData& touch) {
     // Read before a change gives the record the other kind.
     const std::string effect = itemData().effect.empty() ? Const::EffectConst::EXPLODE_1 : itemData().effect;
     const Engine::Vector3 at = GetPosition();
-    if (!(HasItems() ? Open(at) : ChangeIntoItsOtherItem(at))) return;
+    if (!(HasChildItems() ? Open(at) : ChangeIntoItsOtherItem(at))) return;
     Manager::AudioManager::Instance()->PlaySound(Const::AudioConst::EXPLODE);
     ItemMaker::ShowBurst(effect, at);
-}
-
-bool PackingBoxItem::HasItems() const {
-    return std::ranges::any_of(childItems, [](const Engine::Ref<BaseItem>& child) { return bool(child); });
 }
 
 // Each item gets its own size and facing back: inside the box it took whatever the box's drag and turns made of it.

@@ -13,7 +13,6 @@ public:
     void QuicklyTouch(const TouchEventData& touch) override;
 
 private:
-    bool HasItems() const;
     // Each gives whether it happened.
     bool Open(Engine::Vector3 at);
     bool ChangeIntoItsOtherItem(Engine::Vector3 at);
