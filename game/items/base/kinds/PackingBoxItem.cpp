@@ -5,7 +5,6 @@
 #include "game/core/const/AudioConst.h"
 #include "game/core/const/EffectConst.h"
 #include "game/items/base/kinds/ItemMaker.h"
-#include "game/main/view/Scene.h"
 #include "game/managers/AudioManager.h"
 
 namespace Game::Component {
@@ -26,7 +25,7 @@ void PackingBoxItem::QuicklyTouch(const TouchEventData& touch) {
     // Read before a change gives the record the other kind.
     const std::string effect = itemData().effect.empty() ? Const::EffectConst::EXPLODE_1 : itemData().effect;
     const Engine::Vector3 at = GetPosition();
-    if (!(HasChildItems() ? Open(at) : ChangeIntoItsOtherItem(at))) return;
+    if (!(HasChildItems() ? Open(at) : ChangeIntoItsOtherItem())) return;
     Manager::AudioManager::Instance()->PlaySound(Const::AudioConst::EXPLODE);
     ItemMaker::ShowBurst(effect, at);
 }
@@ -45,16 +44,11 @@ bool PackingBoxItem::Open(Engine::Vector3 at) {
     return true;
 }
 
-bool PackingBoxItem::ChangeIntoItsOtherItem(Engine::Vector3 at) {
+bool PackingBoxItem::ChangeIntoItsOtherItem() {
     const auto& ids = itemData().changeIds;
     if (!ids || ids->empty()) return false;
     const std::string& id = ItemMaker::RandomOf(*ids);
-    if (!ItemMaker::KnownKind(*this, id)) return false;
-    BaseItem* changed = Main::View::Scene::Instance()->ChangeItem(this, id);
-    if (!changed) return false;
-    changed->DropDown(at, true);
-    changed->depthSystem->SortBaseNode();
-    return true;
+    return ItemMaker::KnownKind(*this, id) && ItemMaker::ChangeInto(*this, id);
 }
 
 }  // namespace Game::Component

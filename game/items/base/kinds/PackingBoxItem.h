@@ -15,7 +15,7 @@ public:
 private:
     // Each gives whether it happened.
     bool Open(Engine::Vector3 at);
-    bool ChangeIntoItsOtherItem(Engine::Vector3 at);
+    bool ChangeIntoItsOtherItem();
 };
 
 }  // namespace Game::Component
