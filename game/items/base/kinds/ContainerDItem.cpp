@@ -11,7 +11,8 @@ namespace {
 std::vector<Engine::Ref<Engine::BoxCollider2D>> CollidersOf(const Engine::Transform* node) {
     std::vector<Engine::Ref<Engine::BoxCollider2D>> colliders;
     if (!node) return colliders;
-    for (auto* collider : node->GetGameObject()->GetComponents<Engine::BoxCollider2D>()) colliders.emplace_back(collider);
+    for (auto* collider : node->GetGameObject()->GetComponents<Engine::BoxCollider2D>())
+        colliders.emplace_back(collider);
     return colliders;
 }
 
