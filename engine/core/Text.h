@@ -1,6 +1,7 @@
 #pragma once
 
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,13 @@ std::optional<Number> ParseNumber(std::string_view text) {
     auto [stop, error] = std::from_chars(text.data(), end, value);
     if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
     return value;
+}
+
+// The same for a finite number: "inf" and "nan" give none.
+template <typename Number>
+std::optional<Number> ParseFiniteNumber(std::string_view text) {
+    const std::optional<Number> value = ParseNumber<Number>(text);
+    return value && std::isfinite(*value) ? value : std::nullopt;
 }
 
 }  // namespace Engine

@@ -265,6 +265,10 @@ bool BaseItem::IsLieType(AttachType type) {
            type == AttachType::LieCenterB;
 }
 
+bool BaseItem::HasChildItems() const {
+    return std::ranges::any_of(childItems, [](const Engine::Ref<BaseItem>& child) { return bool(child); });
+}
+
 bool BaseItem::AttachItem(BaseItem* item, DepthType depthType, AttachType type, bool updatePosition) {
     if (!item || item->parentItem || item == this) return false;
     if (IsLieType(type) && !IsCharacterKind(item)) return false;

@@ -327,6 +327,8 @@ public:
     // The item tree.
     // The ways a character lies on a bed's lie point.
     static bool IsLieType(AttachType type);
+    // Holds at least one live child item.
+    bool HasChildItems() const;
     virtual bool AttachItem(BaseItem* item, DepthType depthType, AttachType type, bool updatePosition);
     // A character's side of being seated or laid down: it takes the pose of the attach type, or answers false;
     // the base has no poses.

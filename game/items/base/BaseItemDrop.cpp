@@ -49,10 +49,6 @@ bool HasChildAttachedAs(const std::vector<Engine::Ref<BaseItem>>& children,
     });
 }
 
-bool HasChildren(const BaseItem& item) {
-    return std::ranges::any_of(item.childItems, [](const Engine::Ref<BaseItem>& child) { return bool(child); });
-}
-
 bool PlacesWithBounce(const BaseItem& platform) { return platform.itemData().placeAnimType != PLACE_WITHOUT_BOUNCE; }
 
 bool EatenByMouth(BaseItem& item) {
@@ -153,10 +149,10 @@ bool ComposeWith(BaseItem& item, BaseItem& other, const std::string& resultId) {
 
 // Only items on the ground, or on a surface that takes anything or characters, combine.
 bool Compose(BaseItem& item) {
-    if (!item.itemData().composeData || HasChildren(item)) return false;
+    if (!item.itemData().composeData || item.HasChildItems()) return false;
     for (const ColliderData& contact : item.itemColls) {
         BaseItem* other = contact.item.Get();
-        if (!other || !other->IsParentInGround() || HasChildren(*other)) continue;
+        if (!other || !other->IsParentInGround() || other->HasChildItems()) continue;
         if (const auto* recipe = RecipeWith(item, *other)) return ComposeWith(item, *other, recipe->id3);
     }
     return false;

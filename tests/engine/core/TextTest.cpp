@@ -23,5 +23,10 @@ TEST(ParseNumberTest, TakesOnlyANumberThatIsTheWholeText) {
     EXPECT_FALSE(ParseNumber<std::uint32_t>("-1"));
 }
 
+TEST(ParseFiniteNumberTest, TakesNoInfinityOrNotANumber) {
+    EXPECT_EQ(ParseFiniteNumber<float>("-2.5"), -2.5f);
+    for (const char* bad : {"inf", "-inf", "nan", "", "1e99"}) EXPECT_FALSE(ParseFiniteNumber<float>(bad)) << bad;
+}
+
 }  // namespace
 }  // namespace Engine

@@ -34,8 +34,8 @@ void ClickSwingItem::Init(ArchivePtr archive) {
 void ClickSwingItem::ReadShakeAngle() {
     const std::string& params = itemData().scriptParams;
     if (params.empty()) return;
-    const std::optional<float> angle = Engine::ParseNumber<float>(params);
-    if (angle && std::isfinite(*angle) && *angle > 0) {
+    const std::optional<float> angle = Engine::ParseFiniteNumber<float>(params);
+    if (angle && *angle > 0) {
         SHAKE_ANGLE = *angle;
         return;
     }

@@ -1,7 +1,7 @@
 #include "game/items/base/kinds/ContainerBaseItem.h"
 
 #include "engine/core/Log.h"
-#include "engine/scene/GameObject.h"
+#include "game/items/base/kinds/ModelParts.h"
 #include "game/managers/AudioManager.h"
 
 namespace Game::Component {
@@ -53,19 +53,9 @@ Engine::Transform* ContainerBaseItem::FindPart(Engine::Transform* parent, const 
 
 Engine::Transform* ContainerBaseItem::FindShape(const std::string& name) const {
     Engine::Transform* shape = FindPart(model.Get(), name);
-    if (!shape || shape->GetGameObject()->GetComponent<Engine::BoxCollider2D>()) return shape;
+    if (!shape || ModelParts::BoxOf(shape)) return shape;
     Engine::Log::Error("item kind " + itemData().id + ": the container's " + name + " has no box collider");
     return nullptr;
-}
-
-void ContainerBaseItem::CopyShape(Engine::BoxCollider2D* collider, const Engine::Transform* shape) {
-    CopyShape(collider, shape ? shape->GetGameObject()->GetComponent<Engine::BoxCollider2D>() : nullptr);
-}
-
-void ContainerBaseItem::CopyShape(Engine::BoxCollider2D* collider, const Engine::BoxCollider2D* shape) {
-    if (!collider || !shape) return;
-    collider->SetOffset(shape->GetOffset());
-    collider->SetSize(shape->GetSize());
 }
 
 }  // namespace Game::Component

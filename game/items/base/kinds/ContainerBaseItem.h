@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/scene/Transform.h"
 #include "game/items/base/BaseItem.h"
 
@@ -38,9 +37,6 @@ protected:
     Engine::Transform* FindPart(Engine::Transform* parent, const std::string& name) const;
     // The same for a child of "Model" that gives a collider shape, so it carries a box collider.
     Engine::Transform* FindShape(const std::string& name) const;
-    // The collider takes the offset and size of the shape.
-    static void CopyShape(Engine::BoxCollider2D* collider, const Engine::Transform* shape);
-    static void CopyShape(Engine::BoxCollider2D* collider, const Engine::BoxCollider2D* shape);
 
     // Without the parts it needs a container stays a plain item: it opens nothing and hides nothing.
     bool configured = false;

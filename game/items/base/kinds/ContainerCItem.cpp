@@ -1,5 +1,6 @@
 #include "game/items/base/kinds/ContainerCItem.h"
 
+#include "game/items/base/kinds/ModelParts.h"
 
 namespace Game::Component {
 
@@ -10,8 +11,8 @@ bool ContainerCItem::InitDoors() {
 
 void ContainerCItem::PlaceDoors(float value) { SetDoorCoordinate(door.Get(), value); }
 
-void ContainerCItem::SetOpenColl() { CopyShape(coll.Get(), open.Get()); }
+void ContainerCItem::SetOpenColl() { ModelParts::TakeBox(coll.Get(), open.Get(), false); }
 
-void ContainerCItem::SetCloseColl() { CopyShape(coll.Get(), close.Get()); }
+void ContainerCItem::SetCloseColl() { ModelParts::TakeBox(coll.Get(), close.Get(), false); }
 
 }  // namespace Game::Component

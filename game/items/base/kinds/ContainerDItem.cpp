@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "game/items/base/kinds/ModelParts.h"
 
 namespace Game::Component {
 
@@ -10,7 +11,8 @@ namespace {
 std::vector<Engine::Ref<Engine::BoxCollider2D>> CollidersOf(const Engine::Transform* node) {
     std::vector<Engine::Ref<Engine::BoxCollider2D>> colliders;
     if (!node) return colliders;
-    for (auto* collider : node->GetGameObject()->GetComponents<Engine::BoxCollider2D>()) colliders.emplace_back(collider);
+    for (auto* collider : node->GetGameObject()->GetComponents<Engine::BoxCollider2D>())
+        colliders.emplace_back(collider);
     return colliders;
 }
 
@@ -46,7 +48,7 @@ void ContainerDItem::SetColliderEnabled(bool value) {
 
 void ContainerDItem::CopyShapes(const std::vector<Engine::Ref<Engine::BoxCollider2D>>& shapes) {
     for (std::size_t i = 0; i < modelColls.size() && i < shapes.size(); ++i) {
-        CopyShape(modelColls[i].Get(), shapes[i].Get());
+        ModelParts::CopyBox(modelColls[i].Get(), shapes[i].Get());
     }
 }
 

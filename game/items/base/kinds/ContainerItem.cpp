@@ -1,15 +1,15 @@
 #include "game/items/base/kinds/ContainerItem.h"
 
-#include "engine/scene/GameObject.h"
 #include "game/core/ZentTransform.h"
 #include "game/core/const/AttributeName.h"
+#include "game/items/base/kinds/ModelParts.h"
 
 namespace Game::Component {
 
 void ContainerItem::Init(ArchivePtr archive) {
     BaseItem::Init(std::move(archive));
     state = archiveData->state == static_cast<int>(State::Open) ? State::Open : State::Close;
-    if (frontMask) frameAnim = frontMask->GetGameObject()->GetComponent<BasicScript::Component::FrameAnimation>();
+    frameAnim = ModelParts::AnimationOf(frontMask.Get());
     open = FindShape("Open");
     close = FindShape("Close");
     configured = open && close;
@@ -55,9 +55,9 @@ void ContainerItem::SetState(State value) {
     ShowDoor();
 }
 
-void ContainerItem::SetOpenColl() { CopyShape(coll.Get(), open.Get()); }
+void ContainerItem::SetOpenColl() { ModelParts::TakeBox(coll.Get(), open.Get(), false); }
 
-void ContainerItem::SetCloseColl() { CopyShape(coll.Get(), close.Get()); }
+void ContainerItem::SetCloseColl() { ModelParts::TakeBox(coll.Get(), close.Get(), false); }
 
 void ContainerItem::ShowDoor() {
     if (!frameAnim) {

@@ -1,7 +1,6 @@
 #include "game/items/base/kinds/DragHorizontalMoveItem.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
@@ -20,11 +19,6 @@ namespace {
 
 constexpr int TOUCHED = 1;
 
-std::optional<float> FiniteNumber(const std::string& text) {
-    const std::optional<float> number = Engine::ParseNumber<float>(text);
-    return number && std::isfinite(*number) ? number : std::nullopt;
-}
-
 }  // namespace
 
 // The place saved once it was touched is kept within the limits of the parameters as they are now.
@@ -42,8 +36,8 @@ void DragHorizontalMoveItem::Init(ArchivePtr archive) {
 bool DragHorizontalMoveItem::ReadRail() {
     const std::string& params = itemData().scriptParams;
     const std::vector<std::string> fields = Engine::Split(params, ',');
-    const std::optional<float> low = fields.size() == 2 ? FiniteNumber(fields[0]) : std::nullopt;
-    const std::optional<float> high = fields.size() == 2 ? FiniteNumber(fields[1]) : std::nullopt;
+    const std::optional<float> low = fields.size() == 2 ? Engine::ParseFiniteNumber<float>(fields[0]) : std::nullopt;
+    const std::optional<float> high = fields.size() == 2 ? Engine::ParseFiniteNumber<float>(fields[1]) : std::nullopt;
     if (!low || !high || *low > *high) {
         Engine::Log::Error("item kind " + itemData().id + ": the rail limits \"" + params +
                            "\" are not two ordered numbers, it moves as a plain item");

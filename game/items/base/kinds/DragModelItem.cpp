@@ -1,6 +1,5 @@
 #include "game/items/base/kinds/DragModelItem.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -23,7 +22,7 @@ void DragModelItem::Init(ArchivePtr archive) {
 // The held look's offset counts from the own place, so a second touch-down does not move the model further.
 void DragModelItem::TouchDown(const TouchEventData& touch) {
     Engine::Transform* held = model ? model->Find(DRAG_MODEL) : nullptr;
-    if (canDrag && held && !HoldsItem()) {
+    if (canDrag && held && !HasChildItems()) {
         const auto* heldRenderer = held->GetGameObject()->GetComponent<Engine::SpriteRenderer>();
         if (Engine::SpriteRenderer* renderer = ModelRenderer(); renderer && heldRenderer) {
             renderer->SetSprite(heldRenderer->GetSprite());
@@ -44,10 +43,6 @@ void DragModelItem::TouchUp(const TouchEventData& touch) {
 
 Engine::SpriteRenderer* DragModelItem::ModelRenderer() const {
     return model ? model->GetGameObject()->GetComponent<Engine::SpriteRenderer>() : nullptr;
-}
-
-bool DragModelItem::HoldsItem() const {
-    return std::ranges::any_of(childItems, [](const Engine::Ref<BaseItem>& child) { return bool(child); });
 }
 
 }  // namespace Game::Component

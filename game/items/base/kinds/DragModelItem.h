@@ -26,7 +26,6 @@ public:
 
 private:
     Engine::SpriteRenderer* ModelRenderer() const;
-    bool HoldsItem() const;
     bool hasOriginalLook = false;
 };
 

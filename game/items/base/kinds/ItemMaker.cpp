@@ -31,6 +31,16 @@ BaseItem* ItemMaker::Create(const BaseItem& maker, const std::string& id, Engine
     return Main::View::Scene::Instance()->CreateItem(id, at, Main::View::Scene::LAYER_SCENE);
 }
 
+bool ItemMaker::ChangeInto(BaseItem& item, const std::string& id) {
+    // Taken first: once changed, the old item is on its way out.
+    const Engine::Vector3 position = item.GetPosition();
+    BaseItem* changed = Main::View::Scene::Instance()->ChangeItem(&item, id);
+    if (!changed) return false;
+    changed->DropDown(position, true);
+    changed->depthSystem->SortBaseNode();
+    return true;
+}
+
 const std::string& ItemMaker::RandomOf(const std::vector<std::string>& ids) {
     return ids[static_cast<size_t>(Engine::Random::Main().RangeExclusive(0, static_cast<int>(ids.size())))];
 }

@@ -19,10 +19,13 @@ BasicScript::Component::FrameAnimation* ModelParts::AnimationOf(Engine::Transfor
 
 void ModelParts::TakeBox(Engine::BoxCollider2D* own, Engine::Transform* part, bool withPlace) {
     const Engine::BoxCollider2D* box = BoxOf(part);
+    CopyBox(own, box);
+    if (own && box && withPlace) own->SetOffset(box->GetOffset() + part->GetLocalPosition().XY());
+}
+
+void ModelParts::CopyBox(Engine::BoxCollider2D* own, const Engine::BoxCollider2D* box) {
     if (!own || !box) return;
-    Engine::Vector2 offset = box->GetOffset();
-    if (withPlace) offset = offset + part->GetLocalPosition().XY();
-    own->SetOffset(offset);
+    own->SetOffset(box->GetOffset());
     own->SetSize(box->GetSize());
 }
 

@@ -9,7 +9,7 @@
 
 namespace Game::Component {
 
-// The parts of a model the tap-driven kinds look up, and the line a kind logs when one is missing.
+// The parts of a model the item kinds look up, and the line a kind logs when one is missing.
 class ModelParts {
 public:
     ModelParts() = delete;
@@ -21,6 +21,8 @@ public:
     // The item's box collider takes the offset and size of the part's box, moved by the part's local place
     // when withPlace.
     static void TakeBox(Engine::BoxCollider2D* own, Engine::Transform* part, bool withPlace);
+    // The collider takes the offset and size of the other; nothing when either is missing.
+    static void CopyBox(Engine::BoxCollider2D* own, const Engine::BoxCollider2D* box);
     static void LogMissing(const Main::Model::ItemData& kind, const std::string& part);
 };
 

@@ -1,12 +1,10 @@
 #include "game/items/base/kinds/PackingBoxItem.h"
 
-#include <algorithm>
 #include <string>
 
 #include "game/core/const/AudioConst.h"
 #include "game/core/const/EffectConst.h"
 #include "game/items/base/kinds/ItemMaker.h"
-#include "game/main/view/Scene.h"
 #include "game/managers/AudioManager.h"
 
 namespace Game::Component {
@@ -27,13 +25,9 @@ void PackingBoxItem::QuicklyTouch(const TouchEventData& touch) {
     // Read before a change gives the record the other kind.
     const std::string effect = itemData().effect.empty() ? Const::EffectConst::EXPLODE_1 : itemData().effect;
     const Engine::Vector3 at = GetPosition();
-    if (!(HasItems() ? Open(at) : ChangeIntoItsOtherItem(at))) return;
+    if (!(HasChildItems() ? Open(at) : ChangeIntoItsOtherItem())) return;
     Manager::AudioManager::Instance()->PlaySound(Const::AudioConst::EXPLODE);
     ItemMaker::ShowBurst(effect, at);
-}
-
-bool PackingBoxItem::HasItems() const {
-    return std::ranges::any_of(childItems, [](const Engine::Ref<BaseItem>& child) { return bool(child); });
 }
 
 // Each item gets its own size and facing back: inside the box it took whatever the box's drag and turns made of it.
@@ -50,16 +44,11 @@ bool PackingBoxItem::Open(Engine::Vector3 at) {
     return true;
 }
 
-bool PackingBoxItem::ChangeIntoItsOtherItem(Engine::Vector3 at) {
+bool PackingBoxItem::ChangeIntoItsOtherItem() {
     const auto& ids = itemData().changeIds;
     if (!ids || ids->empty()) return false;
     const std::string& id = ItemMaker::RandomOf(*ids);
-    if (!ItemMaker::KnownKind(*this, id)) return false;
-    BaseItem* changed = Main::View::Scene::Instance()->ChangeItem(this, id);
-    if (!changed) return false;
-    changed->DropDown(at, true);
-    changed->depthSystem->SortBaseNode();
-    return true;
+    return ItemMaker::KnownKind(*this, id) && ItemMaker::ChangeInto(*this, id);
 }
 
 }  // namespace Game::Component

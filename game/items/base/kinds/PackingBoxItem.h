@@ -13,10 +13,9 @@ public:
     void QuicklyTouch(const TouchEventData& touch) override;
 
 private:
-    bool HasItems() const;
     // Each gives whether it happened.
     bool Open(Engine::Vector3 at);
-    bool ChangeIntoItsOtherItem(Engine::Vector3 at);
+    bool ChangeIntoItsOtherItem();
 };
 
 }  // namespace Game::Component

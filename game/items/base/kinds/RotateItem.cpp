@@ -1,7 +1,6 @@
 #include "game/items/base/kinds/RotateItem.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
@@ -50,8 +49,8 @@ void RotateItem::ReadRotateSpeed() {
     const ItemData& kind = itemData();
     if (!kind.parmsKey) return;
     const std::string text = kind.parmsVal && !kind.parmsVal->empty() ? kind.parmsVal->front() : "";
-    const std::optional<float> speed = Engine::ParseNumber<float>(text);
-    if (speed && std::isfinite(*speed) && *speed > 0) {
+    const std::optional<float> speed = Engine::ParseFiniteNumber<float>(text);
+    if (speed && *speed > 0) {
         rotateSpeed = *speed;
     } else {
         Engine::Log::Error("item kind " + kind.id + ": the turn speed \"" + text +

@@ -21,11 +21,6 @@ namespace {
 constexpr const char* VERTICAL_AXIS = "v";
 constexpr std::size_t SLIDE_FIELDS = 3;
 
-std::optional<float> DoorValue(const std::string& text) {
-    const std::optional<float> value = Engine::ParseNumber<float>(text);
-    return value && std::isfinite(*value) ? value : std::nullopt;
-}
-
 }  // namespace
 
 void SlidingContainerItem::Init(ArchivePtr archive) {
@@ -41,8 +36,10 @@ bool SlidingContainerItem::ReadScriptParams() {
     const std::string& text = itemData().scriptParams;
     if (text.find(',') == std::string::npos) return true;
     const std::vector<std::string> fields = Engine::Split(text, ',');
-    const std::optional<float> closed = fields.size() == SLIDE_FIELDS ? DoorValue(fields[1]) : std::nullopt;
-    const std::optional<float> opened = fields.size() == SLIDE_FIELDS ? DoorValue(fields[2]) : std::nullopt;
+    const std::optional<float> closed =
+        fields.size() == SLIDE_FIELDS ? Engine::ParseFiniteNumber<float>(fields[1]) : std::nullopt;
+    const std::optional<float> opened =
+        fields.size() == SLIDE_FIELDS ? Engine::ParseFiniteNumber<float>(fields[2]) : std::nullopt;
     if (!closed || !opened) {
         Engine::Log::Error("item kind " + itemData().id + ": the slide \"" + text +
                            "\" is not an axis, a closed and an open coordinate");
