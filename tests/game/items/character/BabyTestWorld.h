@@ -1,12 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
-#include "game/core/BaseEvent.h"
 #include "game/items/base/ColliderData.h"
 #include "game/items/character/BabyClothingItem.h"
 #include "game/items/character/BabyItem.h"
 #include "tests/game/items/character/CharacterTestWorld.h"
+#include "tests/support/ItemRemovals.h"
 
 namespace TestSupport {
 
@@ -30,7 +31,6 @@ protected:
     static constexpr float SHELF_Y = 0.4f;
 
     BabyTestWorld();
-    ~BabyTestWorld() override;
 
     void BuildBabyScene(const Json& placements);
     BabyItem* Baby(const std::string& kindId = "baby") const;
@@ -43,9 +43,7 @@ protected:
     static ColliderData ZoneContact(Game::Component::CharacterItem* owner, const std::string& path);
     static std::string FaceState(const Game::Component::CharacterItem* character);
 
-private:
-    void OnRemoveItem(Game::Core::BaseEvent& evt);
-    bool removalsBound = false;
+    std::optional<ItemRemovals> removals;
 };
 
 }  // namespace TestSupport
