@@ -124,11 +124,6 @@ BabyTestWorld::BabyClothingItem* BabyTestWorld::Garment(const std::string& kindI
 
 BabyTestWorld::ColliderData BabyTestWorld::ModelContact(BaseItem* other) { return {other->coll.Get(), other}; }
 
-BabyTestWorld::ColliderData BabyTestWorld::AreaContact(BaseItem* platform) {
-    Engine::Transform* area = platform->model->Find("Platform");
-    return {area->GetGameObject()->GetComponent<Engine::BoxCollider2D>(), platform};
-}
-
 BabyTestWorld::ColliderData BabyTestWorld::ZoneContact(Game::Component::CharacterItem* owner, const std::string& path) {
     Engine::GameObject* node = owner->model->Find(path)->GetGameObject();
     return {node->GetComponent<Engine::BoxCollider2D>(), node->GetComponent<Game::Component::ItemComponentTrigger>()};

@@ -36,10 +36,8 @@ protected:
     BabyItem* Baby(const std::string& kindId = "baby") const;
     BabyClothingItem* Garment(const std::string& kindId) const;
 
-    // What a dragged item touches: another item's model, the "Platform" area of a bed or seat, a zone of a
-    // character's part.
+    // What a dragged item touches: another item's model, a zone of a character's part.
     static ColliderData ModelContact(BaseItem* other);
-    static ColliderData AreaContact(BaseItem* platform);
     static ColliderData ZoneContact(Game::Component::CharacterItem* owner, const std::string& path);
     static std::string FaceState(const Game::Component::CharacterItem* character);
 
