@@ -13,10 +13,11 @@ namespace TestSupport {
 
 // Scene tests of the baby: a draggable baby ("baby") and one that cannot be dragged ("sleepy"), both with the
 // baby's model tree and the "baby_" rows; seats of each sit type ("perch" on its point, "stool" easing to its
-// point, "bench" with a surface) and one of none ("pouf", with a surface); baby beds ("cot", one of no lie type "flatcot", one that takes only what is
-// above it "highcot") and a grown-up's bed ("bed"), each with a "Platform" area and a surface; the baby's tops
-// 1 and 2 as garments ("babytops1", "babytops2") with their folded icons; a hanger ("hook") and a shelf
-// ("shelf") that take the garments. Removals reach the scene, and the scene takes the engine's fingers.
+// point, "bench" with a surface) and one of none ("pouf", with a surface); baby beds ("cot", one of no lie type
+// "flatcot", one that takes only what is above it "highcot") and a grown-up's bed ("bed"), each with a "Platform" area
+// and a surface; the baby's tops 1 and 2 as garments ("babytops1", "babytops2") with their folded icons; a hanger
+// ("hook") and a shelf ("shelf") that take the garments. Removals reach the scene, and the scene takes the engine's
+// fingers.
 class BabyTestWorld : public CharacterTestWorld {
 protected:
     using BabyItem = Game::Component::BabyItem;
