@@ -215,6 +215,8 @@ private:
     // The highest top of the items worn on the head or the face.
     float WornItemsTop(float height) const;
 
+    // The face turns ill or well only when the illness changes.
+    void SetIll(bool value);
     // A pill also clears a head tint with red or green and blue in it.
     bool HasCurableTint() const;
     void Cure();
