@@ -15,14 +15,6 @@ using Character::Body;
 using Character::Face;
 using Character::Head;
 
-namespace {
-
-Engine::Vector2 ModelPosition(const BaseItem& item) {
-    return (item.model ? item.model.Get() : item.GetTransform())->GetPosition().XY();
-}
-
-}  // namespace
-
 void BabyItem::Init(ArchivePtr archive) {
     type = Type::Baby;
     resPrefix = Manager::AssetBundleManager::BABY_RES_PREFIX;
@@ -119,9 +111,7 @@ bool BabyItem::LieInBabyBed() {
             !bed->CanLie() || !bed->AttachItem(this, DepthType::Ahead, AttachType::LieLeftPlace, false))
             continue;
         const Engine::Vector2 position = GetPosition().XY();
-        const PlacePointData found = CheckPlatform(position, PHYSICS_LAYER_PLATFORM_SURFACE, bed->GetPlatform(), false,
-                                                   true, LIE_LEFT_ANGLE, false);
-        FreeFall(position, found.result ? found.position : ModelPosition(*bed), true);
+        FreeFall(position, SurfaceOf(*bed, position, LIE_LEFT_ANGLE), true);
         return true;
     }
     return false;

@@ -38,11 +38,7 @@ void CharacterItem::Init(ArchivePtr archive) {
     }
     headColor = archiveData->color;
     InitCharacter();
-    const bool ill = archiveData->intParam1 == 1;
-    if (ill != isIll) {
-        isIll = ill;
-        if (face) face->IsIll(ill);
-    }
+    SetIll(archiveData->intParam1 == 1);
     ResetPosition();
 }
 

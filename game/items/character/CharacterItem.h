@@ -180,6 +180,9 @@ protected:
     // Falls or eases from where it was let go to where the seat it is attached to seats it, its sit height below:
     // the sit point, or a surface of a seat of any other sit type.
     void LandOnSeat(const BaseItem& seat);
+    // Where the platform's surface is found from the point for the place angle; the platform's model origin when
+    // no surface is found.
+    Engine::Vector2 SurfaceOf(const BaseItem& platform, Engine::Vector2 from, float angle);
 
     // Where a change shows its smoke and its sparkle, from the character's origin.
     struct ChangeEffects {
@@ -212,6 +215,8 @@ private:
     // The highest top of the items worn on the head or the face.
     float WornItemsTop(float height) const;
 
+    // The face turns ill or well only when the illness changes.
+    void SetIll(bool value);
     // A pill also clears a head tint with red or green and blue in it.
     bool HasCurableTint() const;
     void Cure();

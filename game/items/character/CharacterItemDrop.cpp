@@ -81,16 +81,17 @@ void CharacterItem::LandOnSeat(const BaseItem& seat) {
             MoveToLocalPosition({0, -sitY});
             return;
         }
-        default: {
-            const PlacePointData found = CheckPlatform(position + seatHeight, PHYSICS_LAYER_PLATFORM_SURFACE,
-                                                       seat.GetPlatform(), false, true, 0, false);
-            const Engine::Vector2 landing =
-                found.result ? found.position
-                             : (seat.model ? seat.model.Get() : seat.GetTransform())->GetPosition().XY();
-            FreeFall(position, landing - seatHeight, true);
+        default:
+            FreeFall(position, SurfaceOf(seat, position + seatHeight, 0) - seatHeight, true);
             return;
-        }
     }
+}
+
+Engine::Vector2 CharacterItem::SurfaceOf(const BaseItem& platform, Engine::Vector2 from, float angle) {
+    const PlacePointData found =
+        CheckPlatform(from, PHYSICS_LAYER_PLATFORM_SURFACE, platform.GetPlatform(), false, true, angle, false);
+    if (found.result) return found.position;
+    return (platform.model ? platform.model.Get() : platform.GetTransform())->GetPosition().XY();
 }
 
 // The first bed among the platform contacts at or below the character that lays it down.

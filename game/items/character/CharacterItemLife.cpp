@@ -34,16 +34,19 @@ void CharacterItem::EatThings(BaseItem* item) {
     if (!item) return;
     if (item->itemData().isPoison) {
         waitCure = 0;
-        if (!isIll) {
-            isIll = true;
-            if (face) face->IsIll(true);
-        }
+        SetIll(true);
     } else if (item->itemData().type == Const::ItemTypeConst::PILL && (isIll || HasCurableTint())) {
         waitCure = CURE_TIME;
     }
     ChangeFaceAnimation(Face::State::Eat);
     Manager::AudioManager::Instance()->PlaySound(Const::AudioConst::EAT);
     if (parentItem) parentItem->OnChildDoThing(this, ChildDoThingType::Eat, item);
+}
+
+void CharacterItem::SetIll(bool value) {
+    if (value == isIll) return;
+    isIll = value;
+    if (face) face->IsIll(value);
 }
 
 bool CharacterItem::HasCurableTint() const { return (headColor.r != 0 || headColor.g != 0) && headColor.b != 0; }
@@ -80,10 +83,7 @@ void CharacterItem::TickCure() {
 
 void CharacterItem::Cure() {
     waitCure = 0;
-    if (isIll) {
-        isIll = false;
-        if (face) face->IsIll(false);
-    }
+    SetIll(false);
     ChangeFaceAnimation(Face::State::Happy);
     constexpr Color32 untinted{0, 0, 0, 0};
     if (headColor != untinted) {

@@ -126,7 +126,11 @@ GarmentItem::State GarmentItem::StateByParent() const {
 }
 
 Engine::SpriteRenderer* GarmentItem::RendererAt(const std::string& path) const {
-    Engine::Transform* node = body ? body->Find(path) : nullptr;
+    return RendererBelow(body.Get(), path);
+}
+
+Engine::SpriteRenderer* GarmentItem::RendererBelow(const Engine::Transform* root, const std::string& path) {
+    Engine::Transform* node = root ? root->Find(path) : nullptr;
     return node ? node->GetGameObject()->GetComponent<Engine::SpriteRenderer>() : nullptr;
 }
 

@@ -67,6 +67,8 @@ public:
 
     // The clothing sprite of the name at (x, y); an empty name leaves the piece bare where it is.
     static void ChangeSprite(Engine::SpriteRenderer* renderer, const std::string& name, float x, float y);
+    // The renderer on the node at the path below the root; null when either is absent.
+    static Engine::SpriteRenderer* RendererBelow(const Engine::Transform* root, const std::string& path);
     // The released garment's zone contacts in order: the first zone of the types whose character owner has the
     // script type and whom dress dresses ends the walk. False when nobody was dressed.
     static bool DressFirst(BaseItem& garment, std::initializer_list<ZoneType> zones, int ownerScriptType,

@@ -19,12 +19,10 @@ void ShoesItem::Init(ArchivePtr archive) {
 void ShoesItem::InitBody() {
     const auto* row = Main::Model::SceneModel::Instance()->GetShoesData(itemData().shoesId);
     if (!row || !body) return;
-    const auto renderer = [this](const char* path) {
-        Engine::Transform* node = body->Find(path);
-        return node ? node->GetGameObject()->GetComponent<Engine::SpriteRenderer>() : nullptr;
-    };
-    GarmentItem::ChangeSprite(renderer("Left/Sprite"), row->leftSprite, row->leftX, row->leftY);
-    GarmentItem::ChangeSprite(renderer("Right/Sprite"), row->rightSprite, row->rightX, row->rightY);
+    GarmentItem::ChangeSprite(GarmentItem::RendererBelow(body.Get(), "Left/Sprite"), row->leftSprite, row->leftX,
+                              row->leftY);
+    GarmentItem::ChangeSprite(GarmentItem::RendererBelow(body.Get(), "Right/Sprite"), row->rightSprite, row->rightX,
+                              row->rightY);
 }
 
 void ShoesItem::CheckColls() {

@@ -1,19 +1,13 @@
 #include "tests/game/items/character/BabyTestWorld.h"
 
 #include "engine/scene/GameObject.h"
-#include "game/core/EventObjectHandler.h"
-#include "game/core/GlobalEventSystem.h"
 #include "game/core/const/ItemScriptTypeConst.h"
 #include "game/core/const/ItemTypeConst.h"
-#include "game/main/GameEvent.h"
 #include "game/managers/AssetBundleManager.h"
 
 namespace TestSupport {
 
 using Game::Const::ItemScriptTypeConst;
-using Game::Core::EventObjectHandler;
-using Game::Core::GlobalEventSystem;
-using Game::Main::Event::GameEvent;
 
 namespace {
 
@@ -114,20 +108,10 @@ BabyTestWorld::BabyTestWorld() {
     for (const char* garment : {"babytops1", "babytops2"}) Kind(garment).placeType = HANGING_THINGS;
 }
 
-BabyTestWorld::~BabyTestWorld() {
-    if (removalsBound)
-        GlobalEventSystem::UnBind(GameEvent::REMOVE_ITEM, EventObjectHandler(this, &BabyTestWorld::OnRemoveItem));
-}
-
 void BabyTestWorld::BuildBabyScene(const Json& placements) {
     ASSERT_NO_FATAL_FAILURE(BuildCharacters(placements));
     TakeInput();
-    removalsBound =
-        GlobalEventSystem::Bind(GameEvent::REMOVE_ITEM, EventObjectHandler(this, &BabyTestWorld::OnRemoveItem));
-}
-
-void BabyTestWorld::OnRemoveItem(Game::Core::BaseEvent& evt) {
-    GetScene()->RemoveItem(GetScene()->GetItem(evt.parameters.AsUInt()), true);
+    removals.emplace();
 }
 
 BabyTestWorld::BabyItem* BabyTestWorld::Baby(const std::string& kindId) const {
@@ -139,11 +123,6 @@ BabyTestWorld::BabyClothingItem* BabyTestWorld::Garment(const std::string& kindI
 }
 
 BabyTestWorld::ColliderData BabyTestWorld::ModelContact(BaseItem* other) { return {other->coll.Get(), other}; }
-
-BabyTestWorld::ColliderData BabyTestWorld::AreaContact(BaseItem* platform) {
-    Engine::Transform* area = platform->model->Find("Platform");
-    return {area->GetGameObject()->GetComponent<Engine::BoxCollider2D>(), platform};
-}
 
 BabyTestWorld::ColliderData BabyTestWorld::ZoneContact(Game::Component::CharacterItem* owner, const std::string& path) {
     Engine::GameObject* node = owner->model->Find(path)->GetGameObject();

@@ -68,11 +68,6 @@ protected:
         BuildCharacters(placements);
     }
 
-    static Game::Component::ColliderData AreaContact(BaseItem* bed) {
-        Engine::Transform* area = bed->model->Find("Platform");
-        return {area->GetGameObject()->GetComponent<Engine::BoxCollider2D>(), bed};
-    }
-
     // Released at the point with these seats under its legs and these platforms under it, then left to settle.
     void Drop(CharacterItem* character, Engine::Vector2 at, const std::vector<const char*>& leftSeats,
               const std::vector<const char*>& rightSeats, const std::vector<const char*>& beds) {

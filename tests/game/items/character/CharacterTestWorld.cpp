@@ -194,6 +194,11 @@ Engine::SpriteRenderer* CharacterTestWorld::RendererAt(CharacterItem* character,
     return node ? node->GetGameObject()->GetComponent<Engine::SpriteRenderer>() : nullptr;
 }
 
+Game::Component::ColliderData CharacterTestWorld::AreaContact(BaseItem* platform) {
+    Engine::Transform* area = platform->model->Find("Platform");
+    return {area->GetGameObject()->GetComponent<Engine::BoxCollider2D>(), platform};
+}
+
 CharacterTestWorld::Json CharacterTestWorld::CharacterTree(CharacterType type) {
     const bool adult = type == CharacterType::Adult;
     Json frontHair = Part("FrontHair");

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Asset.h"
+#include "game/items/base/ColliderData.h"
 #include "game/items/character/CharacterItem.h"
 #include "tests/game/main/view/SceneTouchWorld.h"
 
@@ -36,6 +37,8 @@ public:
     static std::string SpriteName(const Engine::SpriteRenderer* renderer);
     // The renderer on the "Sprite" child of a node below the character's "Model".
     static Engine::SpriteRenderer* RendererAt(CharacterItem* character, const std::string& path);
+    // What a released item touches of a seat or a bed: the collider of the "Platform" area below its model.
+    static Game::Component::ColliderData AreaContact(BaseItem* platform);
 
 protected:
     CharacterTestWorld();
