@@ -101,10 +101,6 @@ BaseItem* ItemOf(const Engine::RaycastHit2D& hit) {
     return holder ? holder->GetGameObject()->GetComponent<BaseItem>() : nullptr;
 }
 
-bool HasLiveChild(const BaseItem& item) {
-    return std::any_of(item.childItems.begin(), item.childItems.end(), [](const auto& child) { return bool(child); });
-}
-
 // The free draggable item of the scene layer nearest the middle of the view, away from its edges.
 BaseItem* FreeItemNearTheMiddle() {
     const auto width = static_cast<float>(Engine::Screen::GetWidth());
@@ -112,7 +108,7 @@ BaseItem* FreeItemNearTheMiddle() {
     float nearestDistance = std::numeric_limits<float>::max();
     for (const auto& held : Scene::Instance()->items) {
         BaseItem* item = held.Get();
-        if (!item || !item->CanDrag() || item->IsCharacter() || item->parentItem || HasLiveChild(*item) ||
+        if (!item || !item->CanDrag() || item->IsCharacter() || item->parentItem || item->HasChildItems() ||
             !item->model || item->archiveData->layer != Scene::LAYER_SCENE) {
             continue;
         }

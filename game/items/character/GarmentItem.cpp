@@ -51,7 +51,7 @@ void GarmentItem::OnZoneEnter(Engine::BoxCollider2D* collider) {
 }
 
 void GarmentItem::TouchDown(const TouchEventData& touch) {
-    if (!CarriesChild()) SetState(State::Unfold);
+    if (!HasChildItems()) SetState(State::Unfold);
     BaseItem::TouchDown(touch);
 }
 
@@ -67,19 +67,19 @@ void GarmentItem::TouchUp(const TouchEventData& touch) {
 }
 
 void GarmentItem::CheckColls() {
-    if (!CarriesChild() && DressCharacter()) return;
+    if (!HasChildItems() && DressCharacter()) return;
     BaseItem::CheckColls();
 }
 
 bool GarmentItem::CanPlaceOnItem(const BaseItem* platform) const {
-    if (CarriesChild() && IsHanger(platform)) return false;
+    if (HasChildItems() && IsHanger(platform)) return false;
     return BaseItem::CanPlaceOnItem(platform);
 }
 
-bool GarmentItem::CanAttatchItem(const BaseItem*) const { return !CarriesChild(); }
+bool GarmentItem::CanAttatchItem(const BaseItem*) const { return !HasChildItems(); }
 
 bool GarmentItem::CanPlaceItem(const BaseItem* item) const {
-    if (state == State::Unfold || CarriesChild()) return false;
+    if (state == State::Unfold || HasChildItems()) return false;
     return BaseItem::CanPlaceItem(item);
 }
 
@@ -166,10 +166,6 @@ void GarmentItem::DrawTops(const Main::Model::TopsData& row, const std::array<bo
         DrawPiece("RightHand/UpperArm/LowerArm/Clothing/Sprite", row.rightLowerSprite, row.rightLowerX,
                   row.rightLowerY);
     }
-}
-
-bool GarmentItem::CarriesChild() const {
-    return std::ranges::any_of(childItems, [](const Engine::Ref<BaseItem>& child) { return bool(child); });
 }
 
 bool GarmentItem::DressFirst(BaseItem& garment, std::initializer_list<ZoneType> zones, int ownerScriptType,

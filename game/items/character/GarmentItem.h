@@ -102,7 +102,6 @@ protected:
     // The front, the back and the upper left sleeve of a top; each of the other three sleeve pieces (left lower,
     // right upper, right lower) when its switch is on.
     void DrawTops(const Main::Model::TopsData& row, const std::array<bool, 3>& drawn) const;
-    bool CarriesChild() const;
 
 private:
     State StateByParent() const;

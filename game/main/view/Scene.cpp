@@ -617,7 +617,7 @@ Scene::BaseItem* Scene::CreateItem(const std::string& id, Engine::Vector2 pos, i
 
 Scene::BaseItem* Scene::ChangeItem(BaseItem* item, const std::string& id) {
     if (!item) return nullptr;
-    if (std::any_of(item->childItems.begin(), item->childItems.end(), [](const auto& child) { return bool(child); })) {
+    if (item->HasChildItems()) {
         Trace::Log(std::to_string(item->GetIndex()) + "含有子节点数据，无法改变物件");
         return nullptr;
     }
